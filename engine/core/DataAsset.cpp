@@ -1,0 +1,7 @@
+#include "engine/core/DataAsset.h"
+
+namespace engine {
+
+DataAsset::~DataAsset() = default;
+
+}  // namespace engine

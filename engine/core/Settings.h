@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Run settings: one JSON file plus overrides from tests and the command line.
+// Values are looked up by dotted key ("audio.volume" is member "volume" of
+// object "audio"); the default is given at each call site, so a key missing
+// from the file simply keeps the compiled-in value. Overrides win over the file
+// whichever came first. A value of the wrong type is logged as an error naming
+// the key and the default is used.
+class Settings {
+ public:
+  // Replaces the file layer. Throws ContentError naming the file when it is
+  // missing, is not valid JSON or is not an object; the old values stay then.
+  static void LoadFile(const std::string& path);
+  // Drops the file and every override.
+  static void Reset();
+
+  static std::string GetString(std::string_view key, std::string_view def);
+  static int GetInt(std::string_view key, int def);
+  static float GetFloat(std::string_view key, float def);
+  static bool GetBool(std::string_view key, bool def);
+
+  // Overrides one value; a null value removes the override.
+  static void Set(std::string_view key, nlohmann::json value);
+  static bool Has(std::string_view key);
+};
+
+}  // namespace engine
