@@ -49,8 +49,11 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   fs::path target(path);
   fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  fs::path temp = dir / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                         "-" + std::to_string(counter++));
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
+  std::string tempName(".");
+  tempName.append(target.filename().string()).append(".tmp-").append(std::to_string(::getpid()));
+  tempName.append("-").append(std::to_string(counter++));
+  fs::path temp = dir / tempName;
 
   auto fail = [&](std::string_view step, int err) {
     Log::Error("Files: could not write " + path + " (" + std::string(step) + ": " + ErrnoText(err) +
