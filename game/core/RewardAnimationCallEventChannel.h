@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "game/core/RewardType.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Kvh::EventChannels {
+
+// Starts the reward fly animation: coins or tickets fly to `target`; the
+// arrival callback runs as each arrives, the done callback when it has
+// finished. Either callback may be empty.
+class RewardAnimationCallEventChannel {
+ public:
+  using Callback = std::function<void()>;
+
+  static inline engine::Event<UI::RewardType, engine::Transform*, Callback, Callback> OnRequest;
+
+  // Without a listener nothing happens and neither callback is ever called.
+  static void RequestReward(UI::RewardType type, engine::Transform* target, Callback onArrive, Callback onDone);
+};
+
+}  // namespace Kvh::EventChannels

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/World.h"
+#include "game/core/CollectionRandomiser.h"
+#include "game/core/DDOS.h"
+#include "game/core/Destroyer.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/RewardAnimationCallEventChannel.h"
+
+using Kvh::Utility::CollectionRandomiser;
+
+TEST(CollectionRandomiser, ShortArraysComeBackUnchangedAndLongOnesArePermutations) {
+  std::vector<int> empty;
+  std::vector<int> one{7};
+  EXPECT_TRUE(CollectionRandomiser::ShuffleArray(empty, 3).empty());
+  EXPECT_EQ(CollectionRandomiser::ShuffleList(one, 3), std::vector<int>{7});
+  std::vector<int> v(20);
+  for (int i = 0; i < 20; ++i) v[i] = i;
+  auto& same = CollectionRandomiser::ShuffleArray(v, 42);
+  EXPECT_EQ(&same, &v);
+  auto sorted = v;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(sorted[i], i);
+  std::vector<int> again(20);
+  for (int i = 0; i < 20; ++i) again[i] = i;
+  EXPECT_EQ(CollectionRandomiser::ShuffleList(again, 42), v);  // same seed, same order
+}
+
+TEST(CollectionRandomiser, PatternShuffleKeepsRotationsPairedAndSurvivesShortRotations) {
+  Kvh::Entity::Environment::SpawnPositionData d;
+  for (int i = 0; i < 10; ++i) {
+    d.spawnPositions.push_back({float(i), 0, 0});
+    d.spawnRotations.push_back({0, float(i), 0});
+  }
+  CollectionRandomiser::ShufflePaternArray(d, 9);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(d.spawnPositions[i].x, d.spawnRotations[i].y);
+  EXPECT_NE(d.spawnPositions[0].x + 10 * d.spawnPositions[1].x, 10.f);  // moved
+
+  Kvh::Entity::Environment::SpawnPositionData shortRot;
+  shortRot.spawnPositions.resize(6);
+  shortRot.spawnRotations = {{1, 2, 3}};
+  CollectionRandomiser::ShufflePaternArray(shortRot, 9);
+  EXPECT_EQ(shortRot.spawnRotations.size(), 1u);
+  EXPECT_EQ(shortRot.spawnRotations[0], glm::vec3(1, 2, 3));
+}
+
+TEST(ExtensionMethods, RemapExtrapolatesAndSurvivesAnEmptyRange) {
+  struct Case {
+    float v, f1, t1, f2, t2, expected;
+  };
+  for (const Case& c : {Case{5, 0, 10, 0, 1, 0.5f}, Case{20, 0, 10, 0, 1, 2.f}, Case{-10, 0, 10, 2, 4, 0.f},
+                        Case{3, 1, 1, 7, 9, 7.f}}) {
+    EXPECT_FLOAT_EQ(Kvh::Utility::ExtensionMethods::Remap(c.v, c.f1, c.t1, c.f2, c.t2), c.expected);
+  }
+}
+
+TEST(RewardAnimationCallEventChannel, WithoutAListenerNoCallbackRunsWithOneEverythingIsPassedOn) {
+  using Kvh::EventChannels::RewardAnimationCallEventChannel;
+  engine::testing::World world;
+  int arrived = 0, done = 0;
+  RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Coin, nullptr, [&] { ++arrived; },
+                                                 [&] { ++done; });
+  EXPECT_EQ(arrived + done, 0);
+  auto* target = engine::GameObject::Create("target")->transform();
+  Kvh::UI::RewardType seen = Kvh::UI::RewardType::None;
+  auto token = RewardAnimationCallEventChannel::OnRequest.Add(
+      [&](Kvh::UI::RewardType t, engine::Transform* to, auto arrive, auto finish) {
+        seen = t;
+        EXPECT_EQ(to, target);
+        arrive();
+        finish();
+      });
+  RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Ticket, target, [&] { ++arrived; },
+                                                 [&] { ++done; });
+  EXPECT_EQ(seen, Kvh::UI::RewardType::Ticket);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(done, 1);
+  RewardAnimationCallEventChannel::OnRequest.Remove(token);
+}
+
+TEST(KeptObjects, DDOSMovesToTheRootAndSurvivesALoadWhileDestroyerWaitsItsDelay) {
+  engine::testing::World world;
+  engine::SceneManager::RegisterScene(0, "A", [](engine::Scene) {});
+  engine::SceneManager::RegisterScene(1, "B", [](engine::Scene) {});
+  engine::SceneManager::LoadScene(0);
+  world.Step();
+  auto* parent = engine::GameObject::Create("parent");
+  auto* kept = engine::GameObject::Create("kept", parent->transform());
+  kept->AddComponent<Kvh::Utility::DDOS>();
+  EXPECT_EQ(kept->transform()->parent(), nullptr);
+  engine::Ref<engine::GameObject> keptRef(kept), parentRef(parent);
+  engine::SceneManager::LoadScene(1);
+  world.Step();
+  EXPECT_TRUE(keptRef);
+  EXPECT_FALSE(parentRef);
+
+  auto* timed = engine::GameObject::Create("timed");
+  timed->AddComponent<Kvh::Utility::Destroyer>()->delay = 0.5f;
+  engine::Ref<engine::GameObject> timedRef(timed);
+  world.StepSeconds(0.4f);
+  EXPECT_TRUE(timedRef);
+  world.StepSeconds(0.2f);
+  EXPECT_FALSE(timedRef);
+}
