@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// One journal line: a call into a stand-in, or an event it raised.
+struct JournalEntry {
+  int frame = 0;
+  double time = 0;      // game (scaled) time in seconds
+  std::string service;  // "publisher", "ads", "game-analytics", ...
+  std::string call;     // "initialize", "show-rewarded", "rewarded-closed", ...
+  nlohmann::json args = nlohmann::json::object();
+
+  // {"frame":..,"time":..,"service":..,"call":..,"args":{...}} on one line.
+  std::string Line() const;
+};
+
+// The one record of everything the game asked of the outside SDKs and
+// everything they answered. Kept in memory for tests; optionally streamed to
+// a file (fennoclide --journal FILE), one JSON line per entry, flushed as it
+// goes so a crashed run keeps what it did. Main thread only.
+class Journal {
+ public:
+  // Written in place of a key or token, which never appears in the clear.
+  static constexpr const char* kRedacted = "<redacted>";
+
+  // Appends one entry stamped with the current frame and game time.
+  static void Append(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+  // A pure read (IsReady, IsRewardedVideoAvailable...). Such reads are often
+  // polled every frame; setting "platform.journal.queries" false leaves them
+  // out of long runs.
+  static void AppendQuery(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+
+  static const std::vector<JournalEntry>& Lines();
+  static int Count(std::string_view service, std::string_view call);
+  static int Count(std::string_view service);
+  // First entry of (service, call) whose args hold every member of `args`
+  // with an equal value; nullptr when there is none.
+  static const JournalEntry* Find(std::string_view service, std::string_view call,
+                                  const nlohmann::json& args = nlohmann::json::object());
+  static std::vector<const JournalEntry*> FindAll(std::string_view service, std::string_view call,
+                                                  const nlohmann::json& args = nlohmann::json::object());
+  // Position in Lines() of the first match at or after `from`; -1 when none.
+  // Lets a test check the order of two entries.
+  static int IndexOf(std::string_view service, std::string_view call,
+                     const nlohmann::json& args = nlohmann::json::object(), std::size_t from = 0);
+
+  // Drops the lines kept in memory; a file being written stays open.
+  static void Clear();
+  // Every line kept so far, written atomically to `path`.
+  static bool WriteTo(const std::string& path);
+  // Streams to `path` from now on, starting with the lines already kept; the
+  // file is replaced. An empty path stops streaming. False when it cannot be opened.
+  static bool SetFile(const std::string& path);
+  static const std::string& File();
+
+  // Clear and stop streaming (platform::Reset).
+  static void Reset();
+};
+
+}  // namespace platform
