@@ -1,0 +1,11 @@
+#pragma once
+#include "game/core/CounterSave.h"
+
+namespace Achievement::Saves {
+
+class MaxCollInBonusSave : public CounterSave<MaxCollInBonusSave> {
+ public:
+  static constexpr const char* address = "MaxCollInBonus";
+};
+
+}  // namespace Achievement::Saves

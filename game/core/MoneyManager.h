@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Event.h"
+
+// The player's coin balance. It lives in the preference store under "Cash"
+// (500 for a new player); every write reads the stored value first, so a
+// change made elsewhere through the store is never lost, stores the result at
+// once and then raises OnMoneyChange.
+class MoneyManager {
+ public:
+  static constexpr const char* kCashKey = "Cash";
+  static constexpr int kDefaultCash = 500;
+
+  // The last balance read or written.
+  static inline int Cash = 0;
+  // Raised after every change, once the new balance is stored.
+  static inline engine::Event<> OnMoneyChange;
+
+  static int GetCash();
+  static void SetCash(int newAmount);
+  // A negative amount subtracts without a floor. The sum is taken in 64 bits
+  // and clamped to the int range, so a huge payout cannot wrap around.
+  static int AddCash(int amount);
+  // Never refuses and never goes below 0: callers check the price first.
+  static void Purchase(int amount);
+
+ private:
+  static void Store(long long amount);
+};
