@@ -12,6 +12,10 @@ class ContentSizeFitter : public Component {
   FitMode verticalFit = FitMode::Unconstrained;
 
   void SetLayout();
+
+ protected:
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace engine

@@ -29,7 +29,6 @@ class RectTrigger : public Component {
   void OnDeactivate() override;
 
  private:
-  friend class RectTriggerAccess;
   std::vector<Ref<RectTrigger>> touching_;
 };
 

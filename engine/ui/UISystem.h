@@ -5,7 +5,7 @@ namespace engine {
 
 class Canvas;
 class InputField;
-class LayoutGroup;
+class Component;
 
 // The UI's place in the frame: pointer events at the start of the frame,
 // UI triggers after LateUpdate, canvas placement and layout at the end.
@@ -16,12 +16,15 @@ class UISystem {
 
   // Root canvases follow the screen; size fitters and layout groups run.
   static void UpdateCanvases();
+  // Puts one root screen-space canvas over the screen.
+  static void PlaceCanvas(Canvas* c);
 
   static void AddCanvas(Canvas* c);
   static void RemoveCanvas(Canvas* c);
   static std::vector<Canvas*> canvases();
-  static void AddLayoutGroup(LayoutGroup* g);
-  static void RemoveLayoutGroup(LayoutGroup* g);
+  // Layout groups and size fitters, laid out with the canvases.
+  static void AddLayout(Component* c);
+  static void RemoveLayout(Component* c);
 
   // The input field that takes typed characters.
   static void SetFocused(InputField* field);
