@@ -272,7 +272,10 @@ void LocalPublisher::BuyProduct(const std::string& productId, PurchaseCallback c
     return;
   }
   const auto outcome = OutcomeFor(productId);
-  if (outcome == PurchaseOutcome::Never) return;
+  if (outcome == PurchaseOutcome::Never) {
+    Journal::Append(kService, "purchase-withheld", {{"productId", productId}});
+    return;
+  }
   purchasing_ = true;
   const int frames = std::max(1, engine::Settings::GetInt("platform.publisher.purchaseFrames", 1));
   Scheduler::AfterFrames(frames, [this, productId, outcome, callback] {

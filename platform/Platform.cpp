@@ -57,6 +57,11 @@ Services& S() {
   return s;
 }
 
+// True from registration until platform::Reset: a run that finds it set but
+// no platform system registered was never reset (first use came during a
+// shutdown, too late to register), so the stale state goes first.
+bool hooked = false;
+
 void Tick() {
   Scheduler::Run();
   if (auto& n = S().notifications.local) n->DeliverDue();
@@ -69,6 +74,8 @@ void EnsureHooked() {
   // Before the engine starts there is no frame loop to join; the first use
   // after Init registers.
   if (!Application::IsInitialized() || Application::HasSystem(kSystem)) return;
+  if (hooked) platform::Reset();
+  hooked = true;
   Application::AddSystem(engine::FramePhase::AsyncCompletion, kSystem, Tick);
   Application::OnShutdown(kSystem, [] { platform::Reset(); });
 }
@@ -103,6 +110,7 @@ void Reset() {
   Scheduler::Clear();
   S() = Services{};
   Journal::Reset();
+  hooked = false;
 }
 
 namespace local {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -111,6 +112,21 @@ TEST_F(JournalTest, ShutdownResetsEverythingSoAPendingCallbackNeverReachesTheNex
   platform::Publisher().LevelCompleted(4, [&] { ++calls; });
   world.Step();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(JournalTest, FirstUseDuringShutdownDoesNotLeakIntoTheNextRun) {
+  // Another module's shutdown hook is the first to touch the platform: too
+  // late to register its reset for this run.
+  engine::Application::OnShutdown("late user", [] {
+    platform::local::Publisher().SetOwned("com.game.noads", true);
+    platform::Publisher().LevelStarted(9);
+  });
+  world.Restart();
+  platform::Haptics().Haptic(platform::HapticType::Selection);
+  EXPECT_EQ(Journal::Count("publisher", "level-started"), 0);
+  EXPECT_EQ(Journal::Count("haptics", "haptic"), 1);
+  // What the store keeps on the device does survive, as after any restart.
+  EXPECT_TRUE(platform::Publisher().IsProductOwned("com.game.noads"));
 }
 
 TEST_F(JournalTest, InstalledImplementationReplacesTheStandInUntilCleared) {
