@@ -2,7 +2,9 @@
 
 namespace content::scenes {
 
-// Build index 0: the scene the game opens in.
+// Build index 0: the scene the game opens in. Its kept objects (the game
+// manager with the play records, the sound manager, the font manager)
+// persist across scene loads.
 void RegisterBootScene();
 
 }  // namespace content::scenes
