@@ -1,0 +1,5 @@
+#include "game/core/TimerHackEvent.h"
+
+void TimerHackEvent::Invoke(int i) {
+  if (Timer.HasSubscribers()) Timer(i);
+}
