@@ -10,6 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -60,8 +66,8 @@ detail::ValueTween<glm::vec3>::Mixer JumpMixer(float power, int jumps) {
   };
 }
 
-TweenHandle Missing(const char* verb) {
-  Log::Warning(std::string("Tween::") + verb + ": no transform");
+TweenHandle Missing(const char* verb, const char* what = "transform") {
+  Log::Warning(std::string("Tween::") + verb + ": no " + what);
   return {};
 }
 }  // namespace
@@ -71,6 +77,15 @@ TweenHandle Tween::OnTransform(Transform* t, std::function<T()> getter, std::fun
                                float duration) {
   auto core = std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), to, duration);
   core->SetTarget(t, t);
+  TweenManager::Add(core);
+  return TweenHandle(core);
+}
+
+template <class T>
+TweenHandle Tween::OnObject(const void* key, const Object* life, std::function<T()> getter,
+                            std::function<void(const T&)> setter, T to, float duration) {
+  auto core = std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), to, duration);
+  core->SetTarget(key, life);
   TweenManager::Add(core);
   return TweenHandle(core);
 }
@@ -235,6 +250,121 @@ TweenHandle Tween::ShakePosition(Transform* t, float duration, const glm::vec3& 
 }
 TweenHandle Tween::ShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato) {
   return WithMixer(Scale(t, strength, duration), ShakeMixer(strength, vibrato), Ease::Linear);
+}
+
+// ---- materials ----
+TweenHandle Tween::ColorTo(Material* m, const Color& to, float duration) {
+  return ColorTo(m, Material::kBaseColor, to, duration);
+}
+
+TweenHandle Tween::ColorTo(Material* m, const std::string& property, const Color& to, float duration) {
+  if (!m) return Missing("ColorTo", "material");
+  return OnObject<Color>(
+      m, m, [m, property] { return m->GetColor(property); },
+      [m, property](const Color& c) { m->SetColor(property, c); }, to, duration);
+}
+
+TweenHandle Tween::Fade(Material* m, float toAlpha, float duration) {
+  if (!m) return Missing("Fade", "material");
+  return OnObject<float>(
+      m, m, [m] { return m->color().a; },
+      [m](const float& a) {
+        Color c = m->color();
+        c.a = a;
+        m->SetColor(c);
+      },
+      toAlpha, duration);
+}
+
+TweenHandle Tween::FloatTo(Material* m, const std::string& property, float to, float duration) {
+  if (!m) return Missing("FloatTo", "material");
+  return OnObject<float>(
+      m, m, [m, property] { return m->GetFloat(property); }, [m, property](const float& v) { m->SetFloat(property, v); },
+      to, duration);
+}
+
+// ---- UI ----
+TweenHandle Tween::ColorTo(Graphic* g, const Color& to, float duration) {
+  if (!g) return Missing("ColorTo", "graphic");
+  return OnObject<Color>(
+      g, g, [g] { return g->color; }, [g](const Color& c) { g->color = c; }, to, duration);
+}
+
+TweenHandle Tween::Fade(Graphic* g, float toAlpha, float duration) {
+  if (!g) return Missing("Fade", "graphic");
+  return OnObject<float>(
+      g, g, [g] { return g->color.a; }, [g](const float& a) { g->color.a = a; }, toAlpha, duration);
+}
+
+TweenHandle Tween::Fade(CanvasGroup* group, float toAlpha, float duration) {
+  if (!group) return Missing("Fade", "canvas group");
+  return OnObject<float>(
+      group, group, [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, toAlpha,
+      duration);
+}
+
+TweenHandle Tween::FillAmount(Image* image, float to, float duration) {
+  if (!image) return Missing("FillAmount", "image");
+  return OnObject<float>(
+      image, image, [image] { return image->fillAmount(); }, [image](const float& v) { image->SetFillAmount(v); },
+      to, duration);
+}
+
+TweenHandle Tween::AnchorPos(RectTransform* rt, const glm::vec2& to, float duration) {
+  if (!rt) return Missing("AnchorPos", "rect transform");
+  return OnObject<glm::vec2>(
+      rt->transform(), rt, [rt] { return rt->anchoredPosition(); },
+      [rt](const glm::vec2& p) { rt->SetAnchoredPosition(p); }, to, duration);
+}
+
+TweenHandle Tween::AnchorPosX(RectTransform* rt, float to, float duration) {
+  if (!rt) return Missing("AnchorPosX", "rect transform");
+  return OnObject<float>(
+      rt->transform(), rt, [rt] { return rt->anchoredPosition().x; },
+      [rt](const float& x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); }, to, duration);
+}
+
+TweenHandle Tween::AnchorPosY(RectTransform* rt, float to, float duration) {
+  if (!rt) return Missing("AnchorPosY", "rect transform");
+  return OnObject<float>(
+      rt->transform(), rt, [rt] { return rt->anchoredPosition().y; },
+      [rt](const float& y) { rt->SetAnchoredPosition({rt->anchoredPosition().x, y}); }, to, duration);
+}
+
+TweenHandle Tween::SizeDelta(RectTransform* rt, const glm::vec2& to, float duration) {
+  if (!rt) return Missing("SizeDelta", "rect transform");
+  return OnObject<glm::vec2>(
+      rt->transform(), rt, [rt] { return rt->sizeDelta; }, [rt](const glm::vec2& s) { rt->sizeDelta = s; }, to,
+      duration);
+}
+
+TweenHandle Tween::CharacterScale(Text* text, int index, float to, float duration) {
+  if (!text) return Missing("CharacterScale", "text");
+  return OnObject<float>(
+      text, text, [text, index] { return text->CharacterScale(index); },
+      [text, index](const float& v) { text->SetCharacterScale(index, v); }, to, duration);
+}
+
+TweenHandle Tween::CharacterColor(Text* text, int index, const Color& to, float duration) {
+  if (!text) return Missing("CharacterColor", "text");
+  return OnObject<Color>(
+      text, text, [text, index] { return text->CharacterColor(index); },
+      [text, index](const Color& c) { text->SetCharacterColor(index, c); }, to, duration);
+}
+
+TweenHandle Tween::CharacterOffset(Text* text, int index, const glm::vec2& to, float duration) {
+  if (!text) return Missing("CharacterOffset", "text");
+  return OnObject<glm::vec2>(
+      text, text, [text, index] { return text->CharacterOffset(index); },
+      [text, index](const glm::vec2& v) { text->SetCharacterOffset(index, v); }, to, duration);
+}
+
+int Tween::Kill(const RectTransform* rt, bool complete) {
+  return rt ? TweenManager::Kill(rt->transform(), complete) : 0;
+}
+int Tween::Complete(const RectTransform* rt) { return rt ? TweenManager::Complete(rt->transform()) : 0; }
+bool Tween::IsTweening(const RectTransform* rt, bool alsoPaused) {
+  return rt && TweenManager::IsTweening(rt->transform(), alsoPaused);
 }
 
 // ---- values ----

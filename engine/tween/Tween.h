@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 #include <type_traits>
 
 #include <glm/glm.hpp>
@@ -13,6 +15,12 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class Material;
+class RectTransform;
+class Text;
 class Transform;
 
 // The tween verbs. Each makes a tween that starts on the next tween update
@@ -59,6 +67,37 @@ class Tween {
   static TweenHandle ShakePosition(Transform* t, float duration, const glm::vec3& strength, int vibrato = 10);
   static TweenHandle ShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato = 10);
 
+  // ---- materials (target: the material; they die with it) ----
+  // The main colour, "_BaseColor".
+  static TweenHandle ColorTo(Material* m, const Color& to, float duration);
+  static TweenHandle ColorTo(Material* m, const std::string& property, const Color& to, float duration);
+  static TweenHandle ColorTo(const std::shared_ptr<Material>& m, const Color& to, float duration) {
+    return ColorTo(m.get(), to, duration);
+  }
+  static TweenHandle ColorTo(const std::shared_ptr<Material>& m, const std::string& property, const Color& to,
+                             float duration) {
+    return ColorTo(m.get(), property, to, duration);
+  }
+  static TweenHandle Fade(Material* m, float toAlpha, float duration);
+  static TweenHandle FloatTo(Material* m, const std::string& property, float to, float duration);
+
+  // ---- UI (target: the element; anchored position and size target the
+  // element's Transform, as transform verbs do, so Kill(transform) and
+  // Kill(rectTransform) stop them all) ----
+  static TweenHandle ColorTo(Graphic* g, const Color& to, float duration);
+  // Images and texts.
+  static TweenHandle Fade(Graphic* g, float toAlpha, float duration);
+  static TweenHandle Fade(CanvasGroup* group, float toAlpha, float duration);
+  static TweenHandle FillAmount(Image* image, float to, float duration);
+  static TweenHandle AnchorPos(RectTransform* rt, const glm::vec2& to, float duration);
+  static TweenHandle AnchorPosX(RectTransform* rt, float to, float duration);
+  static TweenHandle AnchorPosY(RectTransform* rt, float to, float duration);
+  static TweenHandle SizeDelta(RectTransform* rt, const glm::vec2& to, float duration);
+  // One glyph of a text (index into its visible characters).
+  static TweenHandle CharacterScale(Text* text, int index, float to, float duration);
+  static TweenHandle CharacterColor(Text* text, int index, const Color& to, float duration);
+  static TweenHandle CharacterOffset(Text* text, int index, const glm::vec2& to, float duration);
+
   // ---- any value through a getter and a setter ----
   // T: float, int, glm::vec2/3/4, glm::quat or Color. No target: add one
   // with SetTarget so Kill(target) finds it and it dies with the object.
@@ -86,6 +125,9 @@ class Tween {
   static bool IsTweening(const void* target, bool alsoPaused = false) {
     return TweenManager::IsTweening(target, alsoPaused);
   }
+  static int Kill(const RectTransform* rt, bool complete = false);
+  static int Complete(const RectTransform* rt);
+  static bool IsTweening(const RectTransform* rt, bool alsoPaused = false);
   static int KillAll(bool complete = false) { return TweenManager::KillAll(complete); }
   static int ActiveCount() { return TweenManager::ActiveCount(); }
 
@@ -93,6 +135,10 @@ class Tween {
   template <class T>
   static TweenHandle OnTransform(Transform* t, std::function<T()> getter, std::function<void(const T&)> setter,
                                  T to, float duration);
+  // A value tween keyed by `key` that dies with `life`.
+  template <class T>
+  static TweenHandle OnObject(const void* key, const Object* life, std::function<T()> getter,
+                              std::function<void(const T&)> setter, T to, float duration);
 };
 
 }  // namespace engine
