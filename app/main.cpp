@@ -1,15 +1,20 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/web/WebRequest.h"
+#include "platform/Journal.h"
 
 namespace {
 bool HasDisplay() {
@@ -26,11 +31,13 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::string dataDir;
   std::string settingsFile;
+  std::string journalFile;
   cli.add_flag("--headless", headless, "Run without a window (the default when there is no display)");
   cli.add_option("--frames", frames, "Number of frames to run")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Folder for saved progress and preferences");
   cli.add_option("--settings", settingsFile, "JSON settings file")->check(CLI::ExistingFile);
+  cli.add_option("--journal", journalFile, "Write every call to the outside services to FILE (JSON lines)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -50,15 +57,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fennoclide: %s\n", e.what());
     return 2;
   }
+  if (!journalFile.empty() && !platform::Journal::SetFile(journalFile)) {
+    std::fprintf(stderr, "fennoclide: cannot write the journal to %s\n", journalFile.c_str());
+    engine::Application::Shutdown();
+    return 2;
+  }
 
   content::RegisterAll();
+  engine::SceneManager::sceneLoaded.Add([](engine::Scene scene, engine::LoadSceneMode) {
+    engine::Log::Info("Scene loaded: " + scene.name() + " (build index " + std::to_string(scene.buildIndex()) +
+                      ") at frame " + std::to_string(engine::Time::frameCount()));
+  });
   engine::SceneManager::LoadScene(0);
+
+  // Frames run as fast as they can, except while a web request is in flight:
+  // then each frame takes its real duration, so a time-out in seconds spans
+  // as many frames as on a device.
   const float dt = 1.f / 60.f;
+  const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(dt));
   int ran = 0;
-  for (; ran < frames && !engine::Application::quitRequested(); ++ran) engine::Application::Step(dt);
+  auto next = std::chrono::steady_clock::now();
+  for (; ran < frames && !engine::Application::quitRequested(); ++ran) {
+    if (engine::WebRequest::ActiveCount() > 0) {
+      std::this_thread::sleep_until(next);
+      next += frameTime;
+    } else {
+      next = std::chrono::steady_clock::now() + frameTime;
+    }
+    engine::Application::Step(dt);
+  }
   engine::Application::SendQuit();
-  std::printf("fennoclide: ran %d frames (%.2f s of game time) in scene %d\n", ran, engine::Time::time(),
-              engine::SceneManager::ActiveIndex());
+  engine::PlayerPrefs::Save();
+  const engine::Scene scene = engine::SceneManager::GetActiveScene();
+  std::printf("fennoclide: ran %d frames (%.2f s of game time) in scene %s (build index %d)\n", ran,
+              engine::Time::time(), scene.name().c_str(), scene.buildIndex());
   engine::Application::Shutdown();
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Settings.h"
@@ -200,7 +201,7 @@ void GameManager::ApplyTier(int tier) {
   }
   ApplyUrpAsset(asset, mul);
   Log::Info("Boot: render tier " + std::to_string(tier) + " applied, render scale " +
-            std::to_string(asset->renderScale) + ", " + std::to_string(engine::Application::targetFrameRate()) +
+            engine::Invariant::Format(asset->renderScale, 4) + ", " + std::to_string(engine::Application::targetFrameRate()) +
             " fps");
 }
 

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProbeServer.h"
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/testing/World.h"
+#include "engine/web/WebRequest.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerData.h"
+#include "game/core/SaveSystem.h"
+#include "game/localization/FontManagerBuiltIn.h"
+#include "platform/Journal.h"
+
+using engine::PlayerPrefs;
+using engine::SceneManager;
+using Kvh::Core::GameManager;
+
+namespace {
+// The real boot scene, headless, against a local probe endpoint.
+struct BootTest : ::testing::Test {
+  engine::testing::World world{engine::testing::WorldOptions{.contentDir = content::ContentDir()}};
+  void SetUp() override { content::RegisterAll(); }
+  void Point(const ProbeServer& server, float timeoutSeconds = 5.f) {
+    engine::Settings::Set("probe.url", server.Url());
+    engine::Settings::Set("probe.timeoutSeconds", timeoutSeconds);
+  }
+  // Boot finishes on the network's clock, so allow many quick frames.
+  bool BootToLevelScene() {
+    SceneManager::LoadScene(0);
+    return world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 2000000);
+  }
+};
+}  // namespace
+
+TEST_F(BootTest, BootsThroughToTheLevelSceneWithKeptObjects) {
+  ProbeServer server(ProbeServer::Mode::Ok);
+  ASSERT_TRUE(server.running());
+  Point(server);
+  Kvh::Save::SaveSystem::SetLevel(10);  // theme 3
+  ASSERT_TRUE(BootToLevelScene());
+  EXPECT_EQ(SceneManager::ActiveIndex(), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch"), 1);
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0], "GET / HTTP/1.1");
+  // The game manager (with the play records) and the font manager live on.
+  ASSERT_TRUE(GameManager::Instance);
+  EXPECT_NE(GameManager::Instance->GetComponent<PlayerData>(), nullptr);
+  EXPECT_TRUE(FontManagerBuiltIn::IsInitialized);
+  EXPECT_NE(engine::FindObjectOfType<FontManagerBuiltIn>(), nullptr);
+  EXPECT_GE(Kvh::Save::SaveSystem::AdaptiveUrpAssetChoice(), 0);
+  for (const char* step : {"Boot: waiting for the publisher SDK", "Boot: render tier", "Boot: reachability probe",
+                           "Boot: loading scene 4 for level 11"})
+    EXPECT_TRUE(engine::Log::Contains(step)) << step;
+}
+
+TEST_F(BootTest, ProbeThatNeverAnswersEndsAfterItsTimeOutAndBootGoesOn) {
+  ProbeServer server(ProbeServer::Mode::Silent);
+  ASSERT_TRUE(server.running());
+  Point(server, 0.3f);
+  SceneManager::LoadScene(0);
+  ASSERT_TRUE(world.StepUntil([] { return engine::WebRequest::ActiveCount() > 0; }, 600));
+  world.Step(5);
+  EXPECT_EQ(SceneManager::ActiveIndex(), 0);  // the first level waits for the probe
+  ASSERT_TRUE(world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 2000000));
+  EXPECT_EQ(SceneManager::ActiveIndex(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch"), 0);
+  EXPECT_TRUE(engine::Log::Contains("Boot: reachability probe failed"));
+}
+
+// The first outcome ever is kept, whatever later probes find.
+TEST_F(BootTest, KillSwitchKeepsItsFirstValue) {
+  struct Case {
+    ProbeServer::Mode first, later;
+    int stored;
+  };
+  for (const Case& c : {Case{ProbeServer::Mode::Ok, ProbeServer::Mode::ServerError, 1},
+                        Case{ProbeServer::Mode::ServerError, ProbeServer::Mode::Ok, 0}}) {
+    SCOPED_TRACE(c.stored);
+    PlayerPrefs::DeleteAll();
+    {
+      ProbeServer server(c.first);
+      Point(server);
+      ASSERT_TRUE(BootToLevelScene());
+      EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch", -1), c.stored);
+    }
+    world.Restart();
+    content::RegisterAll();
+    {
+      ProbeServer server(c.later);
+      Point(server);
+      ASSERT_TRUE(BootToLevelScene());
+      EXPECT_EQ(server.Requests().size(), 1u);  // sent at every start
+      EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch", -1), c.stored);
+    }
+    world.Restart();
+    content::RegisterAll();
+  }
+}
+
+TEST_F(BootTest, EmptyProbeEndpointMeansNoProbeAndFailure) {
+  engine::Settings::Set("probe.url", "");
+  ASSERT_TRUE(BootToLevelScene());
+  EXPECT_EQ(engine::WebRequest::ActiveCount(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch", -1), 0);
+}
