@@ -9,7 +9,9 @@ namespace engine {
 
 // A timeline of tweens, intervals and callbacks that plays as one tween.
 // Build it in the frame it is made; it cannot change once it has started.
-// Its ease is Linear unless set.
+// Its ease is Linear unless set. Set a nested tween's delay and loops before
+// adding it (its place on the timeline is fixed then); an endless nested
+// tween plays one loop. Playback is controlled through the sequence.
 //   auto s = Sequence::Create();
 //   s.Append(Tween::Scale(t, 1.2f, 0.1f)).Join(Tween::Rotate(t, {0, 0, 30}, 0.1f))
 //    .AppendInterval(0.5f).AppendCallback(fn).SetLoops(2, LoopType::Yoyo);
