@@ -1,7 +1,11 @@
 #include "content/scenes/BootScene.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +13,7 @@
 #include "game/core/DDOS.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
+#include "game/core/SoundManager.h"
 #include "game/localization/FontManagerBuiltIn.h"
 
 namespace content::scenes {
@@ -24,6 +29,53 @@ void BuildGameManager() {
   go->AddComponent<PlayerData>();
 }
 
+std::shared_ptr<engine::AudioClip> Sfx(const std::string& name) { return engine::AudioClip::Create("Sfx/" + name, 0.5f); }
+
+std::vector<std::shared_ptr<engine::AudioClip>> SfxSet(const std::string& name, int count) {
+  std::vector<std::shared_ptr<engine::AudioClip>> out;
+  for (int i = 0; i < count; ++i) out.push_back(Sfx(name + std::to_string(i)));
+  return out;
+}
+
+void BuildSoundManager() {
+  auto* go = engine::GameObject::Create("SoundManager");
+  auto* source = go->AddComponent<engine::AudioSource>();
+  source->playOnAwake = false;
+  auto* s = go->AddComponent<Kvh::Core::SoundManager>();
+  s->hitSoundClip = Sfx("Hit");
+  s->gotHitSoundClip = Sfx("GotHit");
+  s->collectKeySoundClip = Sfx("CollectKey");
+  s->winSoundClip = Sfx("Win");
+  s->failSoundClip = Sfx("Fail");
+  s->coinCollectOnMenuSoundClip = Sfx("CoinCollectMenu");
+  s->coinSingleCollectOnMenuSoundClip = Sfx("CoinSingleCollectMenu");
+  s->skinProgressFillingSoundClip = Sfx("SkinProgressFill");
+  s->skinProgressFullSoundClip = Sfx("SkinProgressFull");
+  s->chestOpeningCoinSoundClip = Sfx("ChestOpeningCoin");
+  s->chestOpeningBrickSoundClip = Sfx("ChestOpeningBrick");
+  s->chestOpeningSoundClip = Sfx("ChestOpening");
+  s->buttonPressSoundClip = Sfx("ButtonPress");
+  s->skinUnlockSoundClip = Sfx("SkinUnlock");
+  s->trambolineBounceSoundClip = Sfx("TrambolineBounce");
+  s->sliderSlideSoundClip = Sfx("SliderSlide");
+  s->stackExplosionSoundClip = Sfx("StackExplosion");
+  s->killTextSoundClip = Sfx("KillText");
+  s->noWaterKillTextSoundClip = Sfx("KillTextNoWater");
+  s->reviveSoundClip = Sfx("Revive");
+  s->gateOpenSoundClip = Sfx("GateOpen");
+  s->confettiPopSoundClip = Sfx("ConfettiPop");
+  s->collectGoldbarSoundClip = Sfx("CollectGoldbar");
+  s->placeGoldbarSoundClip = Sfx("PlaceGoldbar");
+  s->metalSliding = Sfx("MetalSliding");
+  s->fidgetPopSoundClip = Sfx("FidgetPop");
+  // One clip per skin sound index 0..6.
+  s->brickCollectSoundClips = SfxSet("BrickCollect", 7);
+  s->brickDropSoundClips = SfxSet("BrickDrop", 7);
+  s->brickGraySoundClips = SfxSet("BrickGray", 7);
+  s->wheelTick = SfxSet("WheelTick", 1);
+  s->snowWalkSfx = SfxSet("SnowWalk", 4);
+}
+
 void BuildFontManager() {
   auto* go = engine::GameObject::Create("FontManagerBuiltIn");
   go->AddComponent<FontManagerBuiltIn>();
@@ -34,6 +86,7 @@ void BuildFontManager() {
 void RegisterBootScene() {
   engine::SceneManager::RegisterScene(0, "Boot", [](engine::Scene) {
     BuildGameManager();
+    BuildSoundManager();
     BuildFontManager();
   });
 }

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SoundManager.h"
 #include "game/localization/FontManagerBuiltIn.h"
 #include "platform/Journal.h"
 
@@ -52,6 +53,8 @@ TEST_F(BootTest, BootsThroughToTheLevelSceneWithKeptObjects) {
   ASSERT_TRUE(GameManager::Instance);
   EXPECT_NE(GameManager::Instance->GetComponent<PlayerData>(), nullptr);
   EXPECT_TRUE(FontManagerBuiltIn::IsInitialized);
+  ASSERT_TRUE(Kvh::Core::SoundManager::instance);
+  EXPECT_TRUE(Kvh::Core::SoundManager::instance->soundSource);
   EXPECT_NE(engine::FindObjectOfType<FontManagerBuiltIn>(), nullptr);
   EXPECT_GE(Kvh::Save::SaveSystem::AdaptiveUrpAssetChoice(), 0);
   for (const char* step : {"Boot: waiting for the publisher SDK", "Boot: render tier", "Boot: reachability probe",
