@@ -2,18 +2,33 @@
 
 #include <cmath>
 
+#include "engine/animation/Animation.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/VectorMath.h"
 #include "engine/render/Material.h"
 #include "engine/testing/World.h"
+#include "game/core/CameraAnimation.h"
+#include "game/core/CameraFollow.h"
 #include "game/core/Interpolatable.h"
 #include "game/core/Lerper.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/Slerper.h"
 
 using Kvh::Utility::Lerper;
 using Kvh::Utility::Slerper;
+
+namespace {
+engine::AnimationClip Clip(const char* name, float length) {
+  engine::AnimationClip c;
+  c.name = name;
+  c.length = length;
+  return c;
+}
+}  // namespace
 
 namespace {
 struct Host : engine::Behaviour {};
@@ -147,4 +162,61 @@ TEST(Interpolatable, TickAddsProgressAndZeroDurationCompletes) {
   Interpolatable<float> z(0.f, 1.f, 0.f, 0.f);
   z.Tick(0.f);
   EXPECT_EQ(z.deltaTime, 1.f);
+}
+
+// ---- camera animation ----
+
+namespace {
+struct CameraRig {
+  Kvh::Core::CameraFollow* follow = nullptr;
+  Kvh::Utility::CameraAnimation* camera = nullptr;
+  engine::Animation* animation = nullptr;
+};
+
+CameraRig BuildRig() {
+  CameraRig rig;
+  engine::BuildScope([&] {
+    auto* root = engine::GameObject::Create("rig");
+    rig.follow = root->AddComponent<Kvh::Core::CameraFollow>();
+    auto* cam = engine::GameObject::Create("camera", root->transform());
+    rig.animation = cam->AddComponent<engine::Animation>();
+    rig.animation->playAutomatically = false;
+    rig.animation->AddClip(Clip("End", 2.f));
+    rig.animation->clip = "End";
+    rig.camera = cam->AddComponent<Kvh::Utility::CameraAnimation>();
+    rig.camera->infinityTutorial = engine::AssetReference("Tutorial/Infinity");
+  });
+  return rig;
+}
+}  // namespace
+
+TEST(CameraAnimation, FindsItsRigAndPlaysAndHangsTheTutorialOnTheFirstTwoLevels) {
+  engine::testing::World world;
+  engine::Template::Register("Tutorial/Infinity", [](engine::Transform* parent) {
+    auto* g = engine::GameObject::Create("InfinityTutorial", parent);
+    g->transform()->SetLocalPosition({0, -1, 3});
+    g->transform()->SetLocalScale({2, 2, 2});
+    return g;
+  });
+  for (int level : {0, 1, 2}) {
+    SCOPED_TRACE(level);
+    Kvh::Save::SaveSystem::SetLevel(level);
+    CameraRig rig = BuildRig();
+    EXPECT_EQ(Kvh::Utility::CameraAnimation::_cameraFollow.get(), rig.follow);
+    world.Step(2);
+    engine::Transform* tutorial = rig.camera->transform()->Find("InfinityTutorial");
+    if (level <= 1) {
+      ASSERT_NE(tutorial, nullptr);
+      EXPECT_EQ(tutorial->localPosition(), glm::vec3(0, -1, 3));
+      EXPECT_EQ(tutorial->localScale(), glm::vec3(2, 2, 2));
+    } else {
+      EXPECT_EQ(tutorial, nullptr);
+      EXPECT_EQ(engine::Addressables::RefCount("Tutorial/Infinity"), 0);
+    }
+    Kvh::Utility::CameraAnimation::Play();
+    EXPECT_TRUE(rig.animation->IsPlaying("End"));
+    engine::DestroyImmediate(rig.follow->gameObject());
+    EXPECT_EQ(engine::Addressables::RefCount("Tutorial/Infinity"), 0);  // released with the camera
+  }
+  Kvh::Utility::CameraAnimation::Play();  // the camera is gone: nothing
 }

@@ -3,16 +3,37 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/World.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/core/CanvasScalerHelper.h"
 #include "game/core/CollectionRandomiser.h"
+#include "game/core/ColliderChecker.h"
+#include "game/core/CollisionIgnoreSetter.h"
+#include "game/core/Context.h"
 #include "game/core/DDOS.h"
 #include "game/core/Destroyer.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/KvhVib.h"
 #include "game/core/RewardAnimationCallEventChannel.h"
+#include "platform/Journal.h"
 
 using Kvh::Utility::CollectionRandomiser;
+
+namespace {
+engine::AnimationClip Clip(const char* name, float length) {
+  engine::AnimationClip c;
+  c.name = name;
+  c.length = length;
+  return c;
+}
+}  // namespace
 
 TEST(CollectionRandomiser, ShortArraysComeBackUnchangedAndLongOnesArePermutations) {
   std::vector<int> empty;
@@ -106,4 +127,96 @@ TEST(KeptObjects, DDOSMovesToTheRootAndSurvivesALoadWhileDestroyerWaitsItsDelay)
   EXPECT_TRUE(timedRef);
   world.StepSeconds(0.2f);
   EXPECT_FALSE(timedRef);
+}
+
+// ---- physics, screen, haptics and animation helpers ----
+
+namespace {
+engine::BoxCollider* Box(const char* name, glm::vec3 at, int layer, bool trigger = false) {
+  auto* g = engine::GameObject::Create(name);
+  g->layer = layer;
+  g->transform()->SetPosition(at);
+  auto* c = g->AddComponent<engine::BoxCollider>();
+  c->SetIsTrigger(trigger);
+  return c;
+}
+}  // namespace
+
+TEST(ColliderChecker, FindsCollidersAndTriggersOfTheNamedLayerInTheBox) {
+  engine::testing::World world;
+  engine::LayerMask::Define(8, "Collectible");
+  auto* centre = engine::GameObject::Create("centre")->transform();
+  centre->SetPosition({100, 0, 0});
+  auto* near = Box("near", {107, 4, -7}, 8);
+  auto* trigger = Box("trigger", {95, 0, 0}, 8, true);
+  Box("far", {109, 0, 0}, 8);  // beyond 7.5 + 0.5
+  Box("other layer", {100, 0, 0}, 0);
+  auto found = Kvh::Utility::ColliderChecker::GetCollidersAround(centre, "Collectible");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_NE(std::find(found.begin(), found.end(), near), found.end());
+  EXPECT_NE(std::find(found.begin(), found.end(), trigger), found.end());
+  EXPECT_TRUE(Kvh::Utility::ColliderChecker::GetCollidersAround(centre, "No Such Layer").empty());
+  engine::LayerMask::ResetNames();
+}
+
+TEST(CollisionIgnoreSetter, SetsThePairOnlyWhenItDiffers) {
+  engine::testing::World world;
+  auto* a = Box("a", {0, 0, 0}, 0);
+  auto* b = Box("b", {0, 0, 0}, 0);
+  using Kvh::Utility::CollisionIgnoreSetter;
+  for (bool ignore : {true, true, false, false, true}) {
+    CollisionIgnoreSetter::SetCollisionIgnore(a, b, ignore);
+    EXPECT_EQ(engine::Physics::GetIgnoreCollision(a, b), ignore);
+  }
+  CollisionIgnoreSetter::SetCollisionIgnore(a, nullptr, false);  // skipped
+  EXPECT_TRUE(engine::Physics::GetIgnoreCollision(a, b));
+}
+
+TEST(CanvasScalerHelper, TallScreensMatchHalfwayOthersTheHeight) {
+  engine::testing::World world;
+  struct Case {
+    int w, h;
+    float match;
+  };
+  for (const Case& c : {Case{900, 1950, 0.5f}, Case{1080, 1920, 1.f}, Case{550, 1000, 0.5f}, Case{1920, 1080, 1.f}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    engine::Screen::SetResolution(c.w, c.h);
+    auto* g = engine::GameObject::Create("canvas");
+    auto* scaler = g->AddComponent<engine::CanvasScaler>();
+    g->SetActive(false);
+    g->AddComponent<Kvh::Utility::CanvasScalerHelper>();
+    g->SetActive(true);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.match);
+  }
+  // Without a scaler nothing happens.
+  engine::GameObject::Create("plain")->AddComponent<Kvh::Utility::CanvasScalerHelper>();
+}
+
+TEST(KvhVib, EachTypeGivesItsPulse) {
+  engine::testing::World world;
+  struct Case {
+    VibType type;
+    const char* pulse;
+  };
+  for (const Case& c : {Case{VibType::Light, "LightImpact"}, Case{VibType::Medium, "MediumImpact"},
+                        Case{VibType::UI, "MediumImpact"}, Case{VibType::Heavy, "HeavyImpact"},
+                        Case{VibType::Selection, "Selection"}, Case{VibType::Vibrate, "Vibrate"}}) {
+    platform::Journal::Clear();
+    Kvh::Utility::KvhVib::Vibrate(c.type);
+    EXPECT_NE(platform::Journal::Find("haptics", "haptic", {{"type", c.pulse}}), nullptr) << c.pulse;
+  }
+}
+
+TEST(Context, AnimatePlaysTheAnimationAmongItsChildren) {
+  engine::testing::World world;
+  auto* root = engine::GameObject::Create("context");
+  auto* ctx = root->AddComponent<Context>();
+  ctx->Animate();  // no animation: nothing
+  auto* child = engine::GameObject::Create("anim", root->transform());
+  auto* anim = child->AddComponent<engine::Animation>();
+  anim->playAutomatically = false;
+  anim->AddClip(Clip("pop", 1.f));
+  anim->clip = "pop";
+  ctx->Animate();
+  EXPECT_TRUE(anim->IsPlaying("pop"));
 }
