@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -159,4 +160,36 @@ TEST_F(ControlsTest, CanvasGroupFadesAndLetsPointersThrough) {
   Tap({0, 0});
   EXPECT_EQ(topClicks, 1);
   EXPECT_EQ(belowClicks, 1);
+}
+
+TEST_F(ControlsTest, ScrollRectDragsItsContentWithinTheViewport) {
+  GameObject* view = Element("Scroll", {0, 0}, {400, 400});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  auto* content = engine::RectTransform::Of(Element("Content", {0, -300}, {400, 1000}, view));
+  scroll->content = content;
+  scroll->horizontal = false;
+  scroll->inertia = false;
+  scroll->movementType = engine::MovementType::Clamped;
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);  // at the top
+
+  Down(kCentre);
+  world.Step();
+  Move(kCentre + glm::vec2(30, 20));  // past the drag threshold: the drag begins here
+  world.Step();
+  Move(kCentre + glm::vec2(60, 320));
+  world.Step();
+  EXPECT_TRUE(scroll->isDragging());
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.f);  // vertical only
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+
+  Move(kCentre + glm::vec2(60, 2000));  // clamped at the bottom end
+  world.Step();
+  Up(kCentre + glm::vec2(60, 2000));
+  world.Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 300.f);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+
+  scroll->SetVerticalNormalizedPosition(1.f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, -300.f);
 }
