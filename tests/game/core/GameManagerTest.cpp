@@ -18,6 +18,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
+#include "game/localization/FontManagerBuiltIn.h"
 #include "game/localization/RollingAssetLoader.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/results/WinLoseController.h"
@@ -119,6 +120,23 @@ TEST_F(GameFlowTest, BootWaitsForTheSdkAndTheFontsThenThreeFrames) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("UrpChoice"));
   world.Step(3);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("UrpChoice"));
+}
+
+TEST_F(GameFlowTest, BootWaitsForTheFontFlag) {
+  // A boot scene without the font manager: nothing raises the flag.
+  SceneManager::RegisterScene(0, "Boot", [](engine::Scene) {
+    auto* go = engine::GameObject::Create("GameManager");
+    auto* gm = go->AddComponent<GameManager>();
+    for (int i = 0; i < 3; ++i) gm->adaptiveUrpAssets.push_back(std::make_shared<engine::RenderPipelineAsset>());
+  });
+  FontManagerBuiltIn::IsInitialized = false;
+  SceneManager::LoadScene(0);
+  world.Step(60);
+  EXPECT_TRUE(platform::Publisher().IsReady());
+  EXPECT_EQ(SceneManager::ActiveIndex(), 0);
+  FontManagerBuiltIn::IsInitialized = true;
+  EXPECT_TRUE(world.StepUntil([] { return SceneManager::ActiveIndex() == 1; }, 10));
+  FontManagerBuiltIn::IsInitialized = false;
 }
 
 TEST_F(GameFlowTest, GameManagerIsKeptAndASecondCopyDestroysItselfQuietly) {
