@@ -58,7 +58,9 @@ void UISystem::PlaceCanvas(Canvas* c) {
   Transform* t = c->transform();
   t->SetPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.f});
   t->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-  const glm::vec3 parentScale = t->parent() ? t->parent()->lossyScale() : glm::vec3(1.f);
+  glm::vec3 parentScale = t->parent() ? t->parent()->lossyScale() : glm::vec3(1.f);
+  for (int i = 0; i < 3; ++i)
+    if (parentScale[i] == 0.f) parentScale[i] = 1.f;  // a flattened parent cannot be undone
   t->SetLocalScale(glm::vec3(s) / parentScale);
 }
 
