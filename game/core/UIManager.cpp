@@ -11,10 +11,7 @@
 #include "game/core/KvhVib.h"
 #include "game/core/MoneyManager.h"
 #include "game/core/SaveSystem.h"
-#if __has_include("game/core/SoundManager.h")
 #include "game/core/SoundManager.h"
-#define FEN_HAS_SOUND_MANAGER 1
-#endif
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/localization/NoAdsImageAddressableLoader.h"
 #include "game/monetization/analytics/AllDesignEvent.h"
@@ -75,9 +72,7 @@ void UIManager::Switch(const engine::Ref<engine::GameObject>& off, const engine:
 }
 
 void UIManager::ButtonSound() {
-#ifdef FEN_HAS_SOUND_MANAGER
   if (auto* sound = Kvh::Core::SoundManager::instance.get()) sound->PlayButtonPressSound();
-#endif
 }
 
 void UIManager::UiVibration() { Kvh::Utility::KvhVib::Vibrate(VibType::UI); }
