@@ -242,7 +242,7 @@ std::vector<uint8_t> NavGraph::Serialize() const {
   std::vector<uint8_t> out;
   if (!mesh_) return out;
   out.reserve(kHeaderSize + tile_.size());
-  out.insert(out.end(), kMagic, kMagic + 4);
+  for (char c : kMagic) out.push_back(static_cast<uint8_t>(c));
   PutU32(out, kFormatVersion);
   PutU32(out, static_cast<uint32_t>(tile_.size()));
   PutU32(out, Fnv1a(tile_.data(), tile_.size()));

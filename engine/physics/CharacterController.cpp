@@ -212,8 +212,11 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     return flags_;
   }
   PhysicsWorld& w = PhysicsWorld::Get();
-  w.SyncIfAuto();
-  if (!physicsState()->object) return CollisionFlags::None;
+  // New, changed or removed colliders and this controller's own transform are
+  // applied now; other moved transforms at the next step or query.
+  w.SyncStructure();
+  if (!physicsState() || !physicsState()->object) return CollisionFlags::None;
+  w.SyncCollider(*physicsState());
 
   const Pose pose = WorldPose(transform());
   const Dims d = DimsFor(pose.scale);

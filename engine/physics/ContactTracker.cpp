@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -21,29 +23,48 @@ glm::vec3 VelocityOf(Collider* c, Rigidbody* rb) {
 void ContactTracker::Send(GameObject* target, const char* hook, const std::function<bool()>& stillValid,
                           const std::function<void(Behaviour&)>& call) {
   if (!target) return;
-  std::vector<Ref<Behaviour>> receivers;
+  // Gathered first: handlers may add or remove components.
+  constexpr int kInline = 8;
+  Ref<Behaviour> inlineRefs[kInline];
+  std::vector<Ref<Behaviour>> moreRefs;
+  int n = 0;
   for (auto& c : target->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.emplace_back(b);
-  for (auto& r : receivers) {
-    if (!stillValid()) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (n < kInline)
+        inlineRefs[n++] = b;
+      else
+        moreRefs.emplace_back(b);
+    }
+  auto deliver = [&](const Ref<Behaviour>& r) {
+    if (!stillValid()) return false;
     Behaviour* b = r.get();
-    if (!b || !b->isActiveAndEnabled() || b->IsDestroyPending()) continue;
-    SafeCall(b, hook, [&] { call(*b); });
-  }
+    if (b && b->isActiveAndEnabled() && !b->IsDestroyPending()) SafeCall(b, hook, [&] { call(*b); });
+    return true;
+  };
+  for (int i = 0; i < n; ++i)
+    if (!deliver(inlineRefs[i])) return;
+  for (auto& r : moreRefs)
+    if (!deliver(r)) return;
 }
 
 void ContactTracker::Forget(uint64_t id) {
-  std::erase_if(pairs_, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
+  std::erase_if(pairs_, [id](const Pair& p) { return p.key.a == id || p.key.b == id; });
+}
+
+const ContactTracker::Pair* ContactTracker::Find(const Key& k) const {
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k, [](const Pair& p, const Key& key) { return p.key < key; });
+  return it != pairs_.end() && it->key == k ? &*it : nullptr;
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
-  std::map<Key, Pair> now;
+  // This step's points, one entry per run of points of the same pair.
+  raw_.clear();
+  rawContacts_.clear();
   btDispatcher& d = *world.world().getDispatcher();
   const int manifolds = d.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
     const int n = m->getNumContacts();
-    if (n == 0) continue;
     for (int j = 0; j < n; ++j) {
       const btManifoldPoint& pt = m->getContactPoint(j);
       ColliderState* s0 = PhysicsWorld::Resolve(m->getBody0(), pt.m_index0);
@@ -55,36 +76,62 @@ void ContactTracker::Update(PhysicsWorld& world) {
       if (trigger && pt.getDistance() >= 0.f) continue;
       const bool swap = s0->id > s1->id;
       const Key key{swap ? s1->id : s0->id, swap ? s0->id : s1->id};
-      auto [it, fresh] = now.try_emplace(key);
-      Pair& p = it->second;
-      if (fresh) {
+      if (raw_.empty() || raw_.back().key != key) {
+        Pair& p = raw_.emplace_back();
+        p.key = key;
         p.a = swap ? s1->collider : s0->collider;
         p.b = swap ? s0->collider : s1->collider;
         p.trigger = trigger;
+        p.firstContact = static_cast<int>(rawContacts_.size());
       }
       if (!trigger) {
         const glm::vec3 nB = bt::ToGlm(pt.m_normalWorldOnB);  // from body1 towards body0
         const glm::vec3 point = (bt::ToGlm(pt.getPositionWorldOnA()) + bt::ToGlm(pt.getPositionWorldOnB())) * 0.5f;
-        p.contacts.push_back({point, swap ? -nB : nB, pt.getDistance()});
+        rawContacts_.push_back({point, swap ? -nB : nB, pt.getDistance()});
+        raw_.back().contactCount++;
       }
     }
   }
+  std::stable_sort(raw_.begin(), raw_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
-  std::map<Key, Pair> old = std::move(pairs_);
-  pairs_ = std::move(now);
+  // One entry per pair, its points together (several manifolds or parts merge).
+  std::swap(oldPairs_, pairs_);
+  std::swap(oldContacts_, contacts_);
+  pairs_.clear();
+  contacts_.clear();
+  for (const Pair& r : raw_) {
+    if (pairs_.empty() || pairs_.back().key != r.key) {
+      Pair& p = pairs_.emplace_back(r);
+      p.firstContact = static_cast<int>(contacts_.size());
+      p.contactCount = 0;
+    }
+    Pair& p = pairs_.back();
+    for (int c = 0; c < r.contactCount && p.contactCount < kMaxContacts; ++c, ++p.contactCount)
+      contacts_.push_back(rawContacts_[static_cast<size_t>(r.firstContact + c)]);
+  }
+
+  std::vector<size_t> exits;
   std::vector<Key> enters, stays;
-  for (auto& [k, p] : pairs_) (old.count(k) ? stays : enters).push_back(k);
-
-  for (auto& [k, p] : old)
-    if (!pairs_.count(k)) Deliver(Phase::Exit, p);
-  // Handlers may forget pairs: look each one up again.
-  for (auto& k : enters)
-    if (auto it = pairs_.find(k); it != pairs_.end()) Deliver(Phase::Enter, Pair(it->second));
-  for (auto& k : stays)
-    if (auto it = pairs_.find(k); it != pairs_.end()) Deliver(Phase::Stay, Pair(it->second));
+  size_t i = 0, j = 0;
+  while (i < oldPairs_.size() || j < pairs_.size()) {
+    if (j == pairs_.size() || (i < oldPairs_.size() && oldPairs_[i].key < pairs_[j].key)) {
+      exits.push_back(i++);
+    } else if (i == oldPairs_.size() || pairs_[j].key < oldPairs_[i].key) {
+      enters.push_back(pairs_[j++].key);
+    } else {
+      stays.push_back(pairs_[j++].key);
+      ++i;
+    }
+  }
+  for (size_t e : exits) Deliver(Phase::Exit, oldPairs_[e], oldContacts_);
+  // Handlers may forget pairs: look each one up again and deliver a copy.
+  for (const Key& k : enters)
+    if (const Pair* p = Find(k)) Deliver(Phase::Enter, Pair(*p), contacts_);
+  for (const Key& k : stays)
+    if (const Pair* p = Find(k)) Deliver(Phase::Stay, Pair(*p), contacts_);
 }
 
-void ContactTracker::Deliver(Phase phase, const Pair& p) {
+void ContactTracker::Deliver(Phase phase, const Pair& p, const std::vector<Contact>& contacts) {
   auto valid = [&p] { return p.a && p.b && p.a->state_ && p.b->state_; };
   if (!valid()) return;
 
@@ -121,20 +168,28 @@ void ContactTracker::Deliver(Phase phase, const Pair& p) {
   auto side = [&](const Ref<Collider>& self, const Ref<Collider>& other, float sign) {
     if (!valid()) return;
     Collider* me = self.get();
-    Collider* you = other.get();
-    Rigidbody* myBody = me->state_->body;
-    Rigidbody* yourBody = you->state_->body;
-    Collision c;
-    c.thisCollider = me;
-    c.collider = you;
-    c.rigidbody = yourBody;
-    c.gameObject = yourBody ? yourBody->gameObject() : you->gameObject();
-    c.transform = c.gameObject->transform();
-    c.relativeVelocity = VelocityOf(me, myBody) - VelocityOf(you, yourBody);
-    if (phase != Phase::Exit)
-      for (auto& k : p.contacts) c.contacts.push_back({k.point, k.normal * sign, k.separation, me, you});
     auto [g1, g2] = targets(me);
+    // Built for the first receiver only: most objects have none.
+    Collision c;
+    bool built = false;
     auto call = [&](Behaviour& b) {
+      if (!built) {
+        built = true;
+        Collider* you = other.get();
+        Rigidbody* myBody = me->state_->body;
+        Rigidbody* yourBody = you->state_->body;
+        c.thisCollider = me;
+        c.collider = you;
+        c.rigidbody = yourBody;
+        c.gameObject = yourBody ? yourBody->gameObject() : you->gameObject();
+        c.transform = c.gameObject->transform();
+        c.relativeVelocity = VelocityOf(me, myBody) - VelocityOf(you, yourBody);
+        if (phase != Phase::Exit)
+          for (int k = 0; k < p.contactCount; ++k) {
+            const Contact& ct = contacts[static_cast<size_t>(p.firstContact + k)];
+            c.contacts.push_back({ct.point, ct.normal * sign, ct.separation, me, you});
+          }
+      }
       if (phase == Phase::Enter)
         b.OnCollisionEnter(c);
       else if (phase == Phase::Stay)

@@ -2,7 +2,6 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -33,7 +32,10 @@ class ContactTracker {
   void Update(PhysicsWorld& world);
   // Drops every pair of this collider, silently.
   void Forget(uint64_t colliderId);
-  void Clear() { pairs_.clear(); }
+  void Clear() {
+    pairs_.clear();
+    contacts_.clear();
+  }
   size_t pairCount() const { return pairs_.size(); }
 
   // Calls `call` on each active, enabled behaviour of `target` that is not
@@ -43,6 +45,7 @@ class ContactTracker {
                    const std::function<void(Behaviour&)>& call);
 
  private:
+  static constexpr int kMaxContacts = 8;  // per pair
   struct Key {
     uint64_t a = 0, b = 0;  // a < b
     auto operator<=>(const Key&) const = default;
@@ -53,14 +56,22 @@ class ContactTracker {
     float separation;
   };
   struct Pair {
+    Key key;
     Ref<Collider> a, b;
     bool trigger = false;
-    std::vector<Contact> contacts;
+    int firstContact = 0;  // into contacts_ (or oldContacts_ for the last step's list)
+    int contactCount = 0;
   };
   enum class Phase { Enter, Stay, Exit };
 
-  void Deliver(Phase phase, const Pair& p);
-  std::map<Key, Pair> pairs_;
+  void Deliver(Phase phase, const Pair& p, const std::vector<Contact>& contacts);
+  const Pair* Find(const Key& k) const;
+
+  std::vector<Pair> pairs_;        // this step's touching pairs, sorted by key
+  std::vector<Contact> contacts_;  // their contact points, each pair's together
+  // Reused between steps.
+  std::vector<Pair> oldPairs_, raw_;
+  std::vector<Contact> oldContacts_, rawContacts_;
 };
 
 }  // namespace engine

@@ -144,6 +144,23 @@ TEST_F(QueryTest, ScaledAndRotatedCollidersAreQueriedWhereTheyAre) {
   EXPECT_TRUE(Physics::OverlapSphere(c + glm::vec3(0.8f, 0, 0), 0.1f).empty());
 }
 
+TEST_F(QueryTest, RestartClearsTheWorldAndItsRules) {
+  Physics::IgnoreLayerCollision(ground, obstacle);
+  Physics::SetGravity({0, -1, 0});
+  Physics::SetQueriesHitTriggers(false);
+  world.Restart();
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ground, obstacle));
+  EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
+  EXPECT_TRUE(Physics::queriesHitTriggers());
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}));
+  // Layer names are project settings and stay.
+  EXPECT_EQ(LayerMask::NameToLayer("Ground"), ground);
+  // And the new world steps.
+  auto* rb = Box("block", {0, 5, 0}, {1, 1, 1})->gameObject()->AddComponent<engine::Rigidbody>();
+  world.StepSeconds(0.5f);
+  EXPECT_LT(rb->position().y, 4.f);
+}
+
 TEST_F(QueryTest, MultiPartDynamicBodyReportsThePartThatWasHit) {
   auto* g = engine::GameObject::Create("body");
   g->transform()->SetPosition({5, 3, 5});
