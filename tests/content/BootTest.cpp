@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ProbeServer.h"
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "engine/testing/World.h"
 #include "engine/web/WebRequest.h"
 #include "game/core/GameManager.h"
@@ -21,13 +21,19 @@
 using engine::PlayerPrefs;
 using engine::SceneManager;
 using Kvh::Core::GameManager;
+using engine::testing::LoopbackHttpServer;
 
 namespace {
+// The probe endpoint answers 200 "ok", 500 with no body, or never.
+const LoopbackHttpServer::Reply kOk{.status = 200, .body = "ok"};
+const LoopbackHttpServer::Reply kServerError{.status = 500, .body = ""};
+const LoopbackHttpServer::Reply kSilent = LoopbackHttpServer::Silent();
+
 // The real boot scene, headless, against a local probe endpoint.
 struct BootTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.contentDir = content::ContentDir()}};
   void SetUp() override { content::RegisterAll(); }
-  void Point(const ProbeServer& server, float timeoutSeconds = 5.f) {
+  void Point(const LoopbackHttpServer& server, float timeoutSeconds = 5.f) {
     engine::Settings::Set("probe.url", server.Url());
     engine::Settings::Set("probe.timeoutSeconds", timeoutSeconds);
   }
@@ -40,7 +46,7 @@ struct BootTest : ::testing::Test {
 }  // namespace
 
 TEST_F(BootTest, BootsThroughToTheLevelSceneWithKeptObjects) {
-  ProbeServer server(ProbeServer::Mode::Ok);
+  LoopbackHttpServer server(kOk);
   ASSERT_TRUE(server.running());
   Point(server);
   Kvh::Save::SaveSystem::SetLevel(10);  // theme 3
@@ -63,7 +69,7 @@ TEST_F(BootTest, BootsThroughToTheLevelSceneWithKeptObjects) {
 }
 
 TEST_F(BootTest, ProbeThatNeverAnswersEndsAfterItsTimeOutAndBootGoesOn) {
-  ProbeServer server(ProbeServer::Mode::Silent);
+  LoopbackHttpServer server(kSilent);
   ASSERT_TRUE(server.running());
   Point(server, 0.3f);
   SceneManager::LoadScene(0);
@@ -79,15 +85,14 @@ TEST_F(BootTest, ProbeThatNeverAnswersEndsAfterItsTimeOutAndBootGoesOn) {
 // The first outcome ever is kept, whatever later probes find.
 TEST_F(BootTest, KillSwitchKeepsItsFirstValue) {
   struct Case {
-    ProbeServer::Mode first, later;
+    LoopbackHttpServer::Reply first, later;
     int stored;
   };
-  for (const Case& c : {Case{ProbeServer::Mode::Ok, ProbeServer::Mode::ServerError, 1},
-                        Case{ProbeServer::Mode::ServerError, ProbeServer::Mode::Ok, 0}}) {
+  for (const Case& c : {Case{kOk, kServerError, 1}, Case{kServerError, kOk, 0}}) {
     SCOPED_TRACE(c.stored);
     PlayerPrefs::DeleteAll();
     {
-      ProbeServer server(c.first);
+      LoopbackHttpServer server(c.first);
       Point(server);
       ASSERT_TRUE(BootToLevelScene());
       EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch", -1), c.stored);
@@ -95,7 +100,7 @@ TEST_F(BootTest, KillSwitchKeepsItsFirstValue) {
     world.Restart();
     content::RegisterAll();
     {
-      ProbeServer server(c.later);
+      LoopbackHttpServer server(c.later);
       Point(server);
       ASSERT_TRUE(BootToLevelScene());
       EXPECT_EQ(server.Requests().size(), 1u);  // sent at every start
