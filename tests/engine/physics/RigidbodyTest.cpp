@@ -66,6 +66,21 @@ TEST_F(RigidbodyTest, KinematicStaysPutUntilSwitchedThenFallsAndCanBePushedAtOnc
   EXPECT_EQ(rb->velocity(), glm::vec3(0.f));
 }
 
+TEST_F(RigidbodyTest, IgnoredPairsAndLayersLetBodiesFallThrough) {
+  engine::LayerMask::Define(10, "Collectible");
+  auto* floor = Floor();
+  auto* kept = Block("kept", {-3, 2, 0});
+  auto* ignored = Block("ignored", {0, 2, 0});
+  auto* layered = Block("layered", {3, 2, 0});
+  layered->gameObject()->layer = engine::LayerMask::NameToLayer("Collectible");
+  engine::Physics::IgnoreCollision(ignored->GetComponent<engine::Collider>(), floor);
+  engine::Physics::IgnoreLayerCollision(0, engine::LayerMask::NameToLayer("Collectible"));
+  world.StepSeconds(1.5f);
+  EXPECT_NEAR(kept->position().y, 0.25f, 0.02f);
+  EXPECT_LT(ignored->position().y, -3.f);
+  EXPECT_LT(layered->position().y, -3.f);
+}
+
 TEST_F(RigidbodyTest, ConstraintsAndGravitySwitch) {
   auto* falling = Block("falling", {0, 5, 0});
   auto* floating = Block("floating", {3, 5, 0});
