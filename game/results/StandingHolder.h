@@ -13,6 +13,10 @@ namespace Kvh::Entity::Environment::LevelEnd {
 class StandingHolder : public engine::Behaviour {
  public:
   static inline engine::Event<bool, engine::Transform*> OnStandigeActivated;
+  // A runner has reached the podium (read by the block physics).
+  static inline bool worked = false;
+  // Nothing sets it; read by the block physics.
+  static inline bool levelFinish = false;
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd
