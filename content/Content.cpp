@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
+#include "content/Layers.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/templates/Runners.h"
 
 namespace content {
 
 void RegisterAll() {
+  RegisterLayers();
+  templates::RegisterRunnerTemplates();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
 }

@@ -1,15 +1,17 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "game/gameplay/characters/CharacterDestroyerBase.h"
 
 namespace Kvh::Entity::Destroyers {
 
-// Removes the player when a stage closes below it. So far only the
-// elimination event the screen switcher listens to; the elimination itself
-// comes with the runner work.
-class PlayerCharacterDestroyer : public engine::Behaviour {
+// The player left below a closed stage: every runner stops and the level
+// ends as lost.
+class PlayerCharacterDestroyer : public CharacterDestroyerBase {
  public:
+  // The player has been eliminated (the screen switcher listens).
   static inline engine::Event<> OnPlayerEliminated;
+
+  void Act() override;
 };
 
 }  // namespace Kvh::Entity::Destroyers
