@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "game/gameplay/characters/ICollectibleHolder.h"
+
+namespace Kvh::Entity::Collectibles {
+
+// The stack anchor on a runner: hands out the local height of the next slot,
+// one block height above the last, measured in the anchor's own scale.
+class CollectibleHolder : public engine::Behaviour, public ICollectibleHolder {
+ public:
+  CollectibleHolder();
+
+  // Local height of the slot handed out last.
+  float _nextTargetYPositionForCollectible;
+
+  engine::Transform* holderTransform() const override;
+  glm::vec3 NextPosition() override;
+  void OnRemoveCollectible() override;
+};
+
+}  // namespace Kvh::Entity::Collectibles

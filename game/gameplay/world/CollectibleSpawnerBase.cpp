@@ -1,0 +1,118 @@
+#include "game/gameplay/world/CollectibleSpawnerBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/world/Arena.h"
+#include "game/gameplay/world/AtlasHolderSO.h"
+#include "game/gameplay/world/CollectibleBase.h"
+#include "game/gameplay/world/ICollectiblePositionHolder.h"
+#include "game/results/WinLoseController.h"
+#include "game/ui/UnlockableObjectBase.h"
+
+namespace Kvh::Entity::Collectibles {
+
+using Environment::ICollectiblePositionHolder;
+using Unlockables::UnlockableObjectBase;
+using Unlockables::UnlockableType;
+
+void CollectibleSpawnerBase::Awake() {
+  _collectibles.clear();
+  engine::Application::OnShutdown("blocks.spawner", [] {
+    _collectibles.clear();
+    playerBallCountForEachStage_ = 0;
+    CollectibleBase::VerticalSize = 0.35f;
+  });
+  CollectibleSkinIndex = UnlockableObjectBase::GetSelectedIndex(UnlockableType::Collectible);
+  UnlockableObjectBase::OnSelectedUnlockableChange.Add(this, &CollectibleSpawnerBase::OnSelectedUnlockableChange);
+  Core::GameManager::Playable.Add(this, &CollectibleSpawnerBase::LockSkin);
+  Controllers::UI::WinLoseController::OnLevelFinish.Add(this, &CollectibleSpawnerBase::UnlockSkin);
+  bossBonus = engine::SceneManager::ActiveIndex() == 10;
+}
+
+void CollectibleSpawnerBase::OnDestroy() {
+  UnlockableObjectBase::OnSelectedUnlockableChange.Remove(this, &CollectibleSpawnerBase::OnSelectedUnlockableChange);
+  Core::GameManager::Playable.Remove(this, &CollectibleSpawnerBase::LockSkin);
+  Controllers::UI::WinLoseController::OnLevelFinish.Remove(this, &CollectibleSpawnerBase::UnlockSkin);
+}
+
+void CollectibleSpawnerBase::OnSelectedUnlockableChange(UnlockableObjectBase* item, UnlockableType type) {
+  if (type != UnlockableType::Collectible || skinDataLocked || !item) return;
+  try {
+    CollectibleSkinIndex = std::stoi(item->name);
+  } catch (const std::exception&) {
+    engine::Log::Error("Block skin item name is not a number: '" + item->name + "'");
+  }
+}
+
+void CollectibleSpawnerBase::LockSkin() {
+  if (engine::SceneManager::ActiveIndex() != 12) skinDataLocked = true;
+}
+
+void CollectibleSpawnerBase::UnlockSkin(bool) { skinDataLocked = false; }
+
+void CollectibleSpawnerBase::Init() {
+  const int scene = engine::SceneManager::ActiveIndex();
+  if (scene == 11 || scene == 12) return;
+  auto* arena = engine::FindObjectOfType<Arena>();
+  if (!arena) {
+    engine::Log::Warning("Block spawner: no arena in the scene");
+    return;
+  }
+  collectibleHolderParent = arena->transform();
+  auto found = arena->GetComponentsInChildren<ICollectiblePositionHolder>();
+  std::stable_sort(found.begin(), found.end(), [](const ICollectiblePositionHolder* a, const ICollectiblePositionHolder* b) {
+    return a->StageIndex() < b->StageIndex();
+  });
+  Holders.assign(found.begin(), found.end());
+}
+
+ICollectible* CollectibleSpawnerBase::SpawnCollectible(glm::vec3 position, glm::vec3 rotation,
+                                                       std::shared_ptr<AtlasHolderSO> m, int stageIndex,
+                                                       bool holdStartPosition, bool spawnWithCanon, bool isHack) {
+  if (!m) {
+    engine::Log::Error("Block spawner: no colour record for a block");
+    return nullptr;
+  }
+  // The cannon variants start the block at a cannon mouth instead of the spot.
+  engine::GameObject* go = engine::Instantiate(collectibleTemplate, position, glm::quat(1, 0, 0, 0));
+  auto* block = go ? go->GetComponent<CollectibleBase>() : nullptr;
+  if (!block) {
+    engine::Log::Error("Block spawner: the block template '" + collectibleTemplate.path() + "' made no block");
+    if (go) engine::Destroy(go);
+    return nullptr;
+  }
+  block->SetIsHack(isHack);
+  CollectibleSkinIndex = UnlockableObjectBase::GetSelectedIndex(UnlockableType::Collectible);
+  // The stored-pattern variant turns the block by the spot's rotation here.
+  block->SetCollectibleProps(transform(), position + glm::vec3(0.f, 0.35f, 0.f), rotation, m->GetColor(),
+                             m->GetMaterial(), CollectibleSkinIndex, stageIndex, holdStartPosition, spawnWithCanon, m);
+  _collectibles.push_back({block, m->GetMaterial()});
+  return block;
+}
+
+engine::Routine CollectibleSpawnerBase::SpawnCollectiblesForAPlayer(
+    std::shared_ptr<AtlasHolderSO> atlas, engine::Ref<ICollectiblePositionHolder> holder, int stageIndex, float ratio) {
+  if (!holder) co_return;
+  const int count = static_cast<int>(std::floor(ratio * static_cast<float>(holder->CollectibleCountForEachPlayer())));
+  for (int spawned = 0; spawned < count && holder; ++spawned) {
+    const glm::vec3 spot = holder->NextCollectibleSpawnPosition();
+    // The stored-pattern variant takes the spot's rotation.
+    const glm::vec3 rotation{0.f};
+    if (spot == glm::vec3(1.f)) co_return;
+    // The cannon variants wait 0.035 s between blocks here.
+    SpawnCollectible(spot, rotation, atlas, stageIndex, true, true, false);
+  }
+}
+
+void CollectibleSpawnerBase::OnCollectibleDestroy(ICollectible* collectible) {
+  std::erase_if(_collectibles, [collectible](const Entry& e) { return !e.collectible || e.collectible.get() == collectible; });
+}
+
+}  // namespace Kvh::Entity::Collectibles
