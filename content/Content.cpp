@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/templates/Blocks.h"
 #include "content/templates/Runners.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void RegisterAll() {
   RegisterLayers();
   templates::RegisterRunnerTemplates();
+  templates::RegisterBlockTemplates();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
 }

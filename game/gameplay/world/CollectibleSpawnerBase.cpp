@@ -13,6 +13,7 @@
 #include "game/gameplay/world/AtlasHolderSO.h"
 #include "game/gameplay/world/CollectibleBase.h"
 #include "game/gameplay/world/ICollectiblePositionHolder.h"
+#include "game/gameplay/world/MainCollectible.h"
 #include "game/results/WinLoseController.h"
 #include "game/ui/UnlockableObjectBase.h"
 
@@ -22,13 +23,18 @@ using Environment::ICollectiblePositionHolder;
 using Unlockables::UnlockableObjectBase;
 using Unlockables::UnlockableType;
 
-void CollectibleSpawnerBase::Awake() {
-  _collectibles.clear();
-  engine::Application::OnShutdown("blocks.spawner", [] {
+void CollectibleSpawnerBase::EnsureResetHook() {
+  engine::Application::OnShutdown("game.Blocks", [] {
     _collectibles.clear();
     playerBallCountForEachStage_ = 0;
     CollectibleBase::VerticalSize = 0.35f;
+    MainCollectible::SetIsRainbow(false);
   });
+}
+
+void CollectibleSpawnerBase::Awake() {
+  EnsureResetHook();
+  _collectibles.clear();
   CollectibleSkinIndex = UnlockableObjectBase::GetSelectedIndex(UnlockableType::Collectible);
   UnlockableObjectBase::OnSelectedUnlockableChange.Add(this, &CollectibleSpawnerBase::OnSelectedUnlockableChange);
   Core::GameManager::Playable.Add(this, &CollectibleSpawnerBase::LockSkin);

@@ -53,6 +53,9 @@ class CollectibleSpawnerBase : public engine::Behaviour, public ICollectibleSpaw
   static int BallCount() { return 2 * playerBallCountForEachStage_; }
   // Drops a block from the registry.
   static void OnCollectibleDestroy(ICollectible* collectible);
+  // The blocks' class-wide state goes back to its start values when the
+  // engine shuts down.
+  static void EnsureResetHook();
 
   ICollectible* SpawnCollectible(glm::vec3 position, glm::vec3 rotation, std::shared_ptr<AtlasHolderSO> m,
                                  int stageIndex, bool holdStartPosition, bool spawnWithCanon, bool isHack) override;
