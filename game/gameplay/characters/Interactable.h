@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "game/gameplay/characters/IInteractable.h"
+
+namespace Kvh::Interactions {
+
+// A runner's hit trigger. So far only its status and the class-wide fall
+// event the AI brains listen to; the knocks come with the knocks work.
+class Interactable : public engine::Behaviour, public IInteractable {
+ public:
+  using InteractionStatus = Kvh::Interactions::InteractionStatus;
+
+  // A runner was knocked over (true) or is up again (false).
+  static inline engine::Event<IInteractable*, bool> OnFall;
+
+  InteractionStatus interactionStatus = InteractionStatus::Normal;
+  InteractionStatus _interactionStatus() const override { return interactionStatus; }
+};
+
+}  // namespace Kvh::Interactions
