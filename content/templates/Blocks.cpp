@@ -9,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/gameplay/characters/CollectibleAITarget.h"
 #include "game/gameplay/characters/EffectController.h"
 #include "game/gameplay/characters/SplashEffect.h"
 #include "game/gameplay/world/MainCollectible.h"
@@ -80,6 +81,9 @@ engine::GameObject* BuildMainCollectible(engine::Transform* parent) {
   block->_collectibleForceHandler = force;
   block->mainCollider = mainCollider;
   block->abCollider = abCollider;
+
+  // The AI walks to the block itself.
+  root->AddComponent<Kvh::Entity::AITargets::CollectibleAITarget>()->SetTargets({root->transform()});
   return root;
 }
 
