@@ -1,12 +1,40 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
-// The root of an arena template; its stage areas are found below it. So far
-// only the root the block spawner looks for; the arena comes with the arena
-// work.
+namespace Kvh::Entity::Environment {
+class ICollectiblePositionHolder;
+}
+
+// The root of every arena template. Other parts find the stage areas in
+// order through it.
 class Arena : public engine::Behaviour {
  public:
+  // Where the arena is placed.
   glm::vec3 spawnPosition{0.f};
+
+  // The stage areas below the arena created last, in hierarchy order (index =
+  // stage order). References: they read empty once the arena is gone, and the
+  // list is emptied when that arena is destroyed.
+  static inline std::vector<engine::Ref<Kvh::Entity::Environment::ICollectiblePositionHolder>> _holders;
+
+  // The area `amount` places after `area`, or null: with fewer than two areas,
+  // when `area` is not one of them or is the last, or when the target would
+  // lie beyond the last area (logged: a content error).
+  static Kvh::Entity::Environment::ICollectiblePositionHolder* GetNext(
+      const Kvh::Entity::Environment::ICollectiblePositionHolder* area, int amount);
+
+  glm::vec3 SpawnPos() const { return spawnPosition; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<Arena> owner_;
 };
