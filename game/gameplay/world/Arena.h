@@ -5,10 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace Kvh::Entity::Environment {
-class ICollectiblePositionHolder;
-}
+#include "game/gameplay/world/ICollectiblePositionHolder.h"
 
 // The root of every arena template. Other parts find the stage areas in
 // order through it.
