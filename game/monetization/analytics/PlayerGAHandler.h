@@ -12,4 +12,7 @@ class PlayerGAHandler : public engine::Behaviour {
   static inline int placedBlockCount = 0;
   static void IncreaseCollectCount() { ++collectedBlockCount; }
   static void IncreasePlaceCount() { ++placedBlockCount; }
+  // The player finished a stage (stages finished this level so far).
+  static inline int stageIndex = 0;
+  static void StageFinished() { ++stageIndex; }
 };

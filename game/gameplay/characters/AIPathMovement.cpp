@@ -1,0 +1,27 @@
+#include "game/gameplay/characters/AIPathMovement.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Kvh::Actions::Movement {
+
+void AIPathMovement::ProcessInput() {
+  if (CanMoveForward() && goUp) {
+    finalSpeed *= AILadderSpeedMultiplier;
+  } else {
+    goUp = false;
+    finalSpeed = -(finalSpeed * AILadderSpeedMultiplier);
+  }
+}
+
+void AIPathMovement::CancelAction() {
+  PathMovementBase::CancelAction();
+  goUp = true;
+  if (gameObject()->activeInHierarchy()) StartRoutine(ResetFinderLater());
+}
+
+engine::Routine AIPathMovement::ResetFinderLater() {
+  for (int i = 0; i < 5; ++i) co_await engine::NextFrame();
+  // (the AI brain resets its decision here)
+}
+
+}  // namespace Kvh::Actions::Movement
