@@ -5,9 +5,9 @@
 namespace content {
 
 void RegisterLayers() {
-  engine::LayerMask::Define(kCollectibleLayer, "Collectible");
-  engine::LayerMask::Define(kGroundLayer, "Ground");
   engine::LayerMask::Define(kPlayerLayer, "Player");
+  engine::LayerMask::Define(kGroundLayer, "Ground");
+  engine::LayerMask::Define(kCollectibleLayer, "Collectible");
   engine::LayerMask::Define(kPassableTargetLayer, "PassableTarget");
   engine::LayerMask::Define(kObstacleLayer, "Obstacle");
   engine::LayerMask::Define(kAStarBlockerLayer, "A* Blocker");

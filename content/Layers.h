@@ -3,9 +3,9 @@
 namespace content {
 
 // The game's physics layers (names are what the game code looks up).
-inline constexpr int kCollectibleLayer = 6;
+inline constexpr int kPlayerLayer = 6;
 inline constexpr int kGroundLayer = 7;
-inline constexpr int kPlayerLayer = 8;
+inline constexpr int kCollectibleLayer = 8;
 inline constexpr int kPassableTargetLayer = 9;  // passable target holders, looked up by number
 inline constexpr int kObstacleLayer = 10;
 inline constexpr int kAStarBlockerLayer = 11;

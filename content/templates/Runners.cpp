@@ -9,11 +9,14 @@
 #include "engine/nav/Seeker.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/ActionSchduler.h"
+#include "game/gameplay/characters/AICharacterCollectibleHandler.h"
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/AIMovement.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/gameplay/characters/AnimationController.h"
+#include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
+#include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
 #include "game/results/SnowBall.h"
@@ -56,6 +59,7 @@ engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
 
   auto* holder = engine::GameObject::Create("CollectibleHolder", root->transform());
   holder->transform()->SetLocalPosition({0.f, 1.1f, -0.45f});
+  holder->AddComponent<Kvh::Entity::Collectibles::CollectibleHolder>();
   engine::GameObject::Create("Skin", root->transform());
   engine::GameObject::Create("SnowBall", root->transform())->AddComponent<SnowBall>();
   return root;
@@ -71,6 +75,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   movement->transformInterpolater.quaternionLerpCoefficient = 0.3f;
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::PlayerCharacterDestroyer>();
+  root->AddComponent<Kvh::Entity::Collectibles::Collectors::PlayerCharacterCollectibleHandler>();
   return root;
 }
 
@@ -82,6 +87,7 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
   movement->transformInterpolater.quaternionLerpCoefficient = 0.2f;
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
+  root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
   return root;
 }
 

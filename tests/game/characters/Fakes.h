@@ -10,8 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/IAction.h"
-#include "game/gameplay/characters/ICharacterCollectibleHandler.h"
-#include "game/gameplay/characters/ICollectibleHolder.h"
 #include "game/gameplay/world/ICharacterPassableHandler.h"
 
 // Stand-ins for the runner parts other work provides.
@@ -33,25 +31,6 @@ struct FakePathAction : engine::Behaviour, Kvh::Core::IAction {
 struct FakePassableHandler : engine::Behaviour, Kvh::Entity::Passables::ICharacterPassableHandler {
   int stage = 0;
   int StageIndex() const override { return stage; }
-};
-
-// A stack anchor whose blocks are plain child objects.
-struct FakeHolder : engine::Behaviour, Kvh::Entity::Collectibles::ICollectibleHolder {
-  engine::Transform* holderTransform() const override { return transform(); }
-  glm::vec3 NextPosition() override { return {0, 0, 0}; }
-  void OnRemoveCollectible() override {}
-  void SetBlocks(int n) {
-    while (transform()->childCount() < n) engine::GameObject::Create("block", transform());
-    while (transform()->childCount() > n) engine::DestroyImmediate(transform()->GetChild(0)->gameObject());
-  }
-};
-
-// A block stack that counts its anchor's children.
-struct FakeCollector : engine::Behaviour, Kvh::Entity::Collectibles::Collectors::ICharacterCollectibleHandler {
-  int ballCount() const override {
-    auto* h = GetComponentInChildren<FakeHolder>(true);
-    return h ? h->transform()->childCount() : 0;
-  }
 };
 
 // A skin model's animator with the parameters the runner parts drive.
