@@ -1,20 +1,56 @@
 #pragma once
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace Kvh::Controllers::Playables {
+class ActionController;
+}
 
 namespace Kvh::Controllers::UI {
 
-// The one place where a level's result is decided and announced.
-// Only the finish event that the game flow listens to, and the call that
-// raises it, are here so far.
+// Place (1-based) -> nickname. At most the first three places and the
+// player's own place when it is 4 or more; keys need not be contiguous.
+using Standings = std::map<int, std::string>;
+
+// The one place where a level's result is decided and announced. The
+// statics outlive scene loads; an instance in a scene only watches scene
+// changes (the gift pop-up levels).
 class WinLoseController : public engine::Behaviour {
  public:
-  // Raised once per level end with the won flag.
+  // Raised second by every OnLevelEnd, with the won flag.
   static inline engine::Event<bool> OnLevelFinish;
+  // Raised first, with the player's 1-based place (-1: not among the runners).
+  static inline engine::Event<int> OnLevelFinishAs;
+  // Result of the last level end; cleared on every scene change.
+  static inline bool IsSuccessful = false;
+  // Runners in finishing order, winner first; empty means not set.
+  static inline std::vector<engine::Ref<Playables::ActionController>> characters;
 
-  // Ends the level. So far it only announces the result; the standings, the
-  // SDK notice and the end screen come with the level-end work.
-  static void OnLevelEnd(bool won) { OnLevelFinish(won); }
+  // Zero-based saved levels that show the gift pop-up on their first load.
+  std::vector<int> rateUsLevels{1, 3, 14, 29, 44, 59};
+
+  // Orders the runners, builds the standings, raises both events and
+  // notifies the publisher; the end handling runs on its callback. Does
+  // nothing in the castle map. It has no guard of its own: callers guard.
+  static void OnLevelEnd(bool isSuccesfull);
+  // Opens the end screen, sends the progression event and, on a win,
+  // advances the saved (or event) level.
+  static void GameEndHandle(bool isSuccesfull, const Standings& standings, int playerIndex);
+  static void SetCharacters(const std::vector<Playables::ActionController*>& list);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnActiveSceneChanged(engine::Scene scene, engine::LoadSceneMode mode);
 };
 
 }  // namespace Kvh::Controllers::UI
