@@ -1,10 +1,16 @@
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 
+#include "engine/core/Application.h"
 #include "game/core/CameraAnimation.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/results/WinLoseController.h"
 
 namespace Kvh::Entity::Destroyers {
+
+void PlayerCharacterDestroyer::Awake() {
+  CharacterDestroyerBase::Awake();
+  engine::Application::OnShutdown("game.PlayerCharacterDestroyer", [] { OnPlayerEliminated.Clear(); });
+}
 
 void PlayerCharacterDestroyer::Act() {
   if (eliminated_) return;

@@ -12,6 +12,9 @@ class PlayerCharacterDestroyer : public CharacterDestroyerBase {
   static inline engine::Event<> OnPlayerEliminated;
 
   void Act() override;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace Kvh::Entity::Destroyers

@@ -209,8 +209,8 @@ TEST_F(ActionControllerTest, PlayerEliminationEndsTheLevelOncePerRace) {
   a.stage->stage = 1;
   int eliminated = 0;
   std::vector<bool> endings;
-  PlayerCharacterDestroyer::OnPlayerEliminated.Add([&] { ++eliminated; });
-  Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Add([&](bool won) { endings.push_back(won); });
+  PlayerCharacterDestroyer::OnPlayerEliminated.Add(p.root, [&] { ++eliminated; });
+  Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Add(p.root, [&](bool won) { endings.push_back(won); });
   world.Step();
   StartRace();
 

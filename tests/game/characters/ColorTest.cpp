@@ -36,8 +36,9 @@ struct ColorTest : RunnerTest {
     Spawn(content::templates::kPlayerRunner, {0, 0, -3}, root->transform())->transform()->SetSiblingIndex(0);
     runners.clear();
     for (auto* t : root->transform()->children()) runners.push_back(t->gameObject());
-    ColorHolder::OnColorSet.Add([this] { ++setsLoaded; });
-    engine::GameObject::Create("ColorHolder")->AddComponent<ColorHolder>();
+    auto* registry = engine::GameObject::Create("ColorHolder");
+    ColorHolder::OnColorSet.Add(registry, [this] { ++setsLoaded; });
+    registry->AddComponent<ColorHolder>();
     world.Step();
   }
   static engine::Color ColourOf(engine::GameObject* runner) { return runner->GetComponent<ColorSelector>()->Color(); }
