@@ -4,6 +4,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/templates/Blocks.h"
+#include "content/templates/Passables.h"
 #include "content/templates/Runners.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterLayers();
   templates::RegisterRunnerTemplates();
   templates::RegisterBlockTemplates();
+  templates::RegisterPassableTemplates();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
 }
