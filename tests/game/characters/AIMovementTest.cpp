@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/SaveSystem.h"
 #include "game/gameplay/characters/AIMovement.h"
+#include "game/gameplay/characters/AStarPathCreator.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "tests/game/characters/RunnerFixture.h"
@@ -223,6 +224,25 @@ TEST_F(AIMovementTest, MissingPartsLeaveTheRunnerStanding) {
   ai->UpdateTarget(goal);
   ai->UpdateTarget(goal);
   EXPECT_EQ(engine::Log::Count("You should attach AStarPathCreator component if you want to use AStarPathfinding."), 2);
+}
+
+TEST_F(AIMovementTest, PathCreatorPostProcessesAfterTheRequesterHearsBack) {
+  auto* g = engine::GameObject::Create("requester");
+  engine::PathModifier* modifier = nullptr;
+  Kvh::PathFinding::AStarPathCreator* creator = nullptr;
+  engine::BuildScope([&] {
+    auto* m = g->AddComponent<RewritingModifier>();
+    m->rewrite = [](engine::Path& p) { p.vectorPath.push_back({0, 0, 99}); };
+    modifier = m;
+    creator = g->AddComponent<Kvh::PathFinding::AStarPathCreator>();
+  });
+  ASSERT_EQ(creator->_modifiers.size(), 1u);
+  EXPECT_EQ(creator->_modifiers[0].get(), modifier);
+  size_t heard = 0;
+  creator->CreateABPath(start, goal, [&](engine::Path& p) { heard = p.vectorPath.size(); });
+  ASSERT_TRUE(world.StepUntil([&] { return heard > 0; }, 5));
+  ASSERT_EQ(creator->lastCompletedVectorPath.size(), heard + 1);
+  EXPECT_EQ(creator->lastCompletedVectorPath.back(), glm::vec3(0, 0, 99));
 }
 
 }  // namespace

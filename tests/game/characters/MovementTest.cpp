@@ -12,6 +12,7 @@
 #include "game/gameplay/characters/AnimationController.h"
 #include "game/gameplay/characters/PlayerMovement.h"
 #include "game/gameplay/characters/PlayerSliderSpeed.h"
+#include "game/gameplay/characters/TutorialSwipe.h"
 #include "game/monetization/framework/InterstitialVisibilityChangeEventChannel.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/SnowBall.h"
@@ -339,6 +340,20 @@ TEST_F(PlayerMovementTest, StickAnywhereInTheSceneWhenNoneBesideTheSwitcher) {
   EXPECT_FALSE(movement->joystick);
   StartRace();
   EXPECT_EQ(movement->joystick.get(), lone);
+}
+
+TEST_F(PlayerMovementTest, SwipeHintShowsAtTheRaceStartAndGoesAtTheEndOfItsAnimation) {
+  auto* hint = engine::GameObject::Create("Swipe");
+  auto* animator = AddSkinAnimator(hint);
+  engine::BuildScope([&] { hint->AddComponent<Kvh::Actions::Movement::TutorialSwipe>()->anim = animator; });
+  world.Step();
+  EXPECT_FALSE(hint->activeSelf());
+  engine::Ref<engine::GameObject> ref(hint);
+  StartRace();
+  EXPECT_TRUE(hint->activeSelf());
+  hint->SendMessage("OnAnimEnd");
+  world.Step();
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace
