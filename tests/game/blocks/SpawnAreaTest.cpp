@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/gameplay/world/CollectiblePositionData.h"
 #include "game/gameplay/world/GridSpawnPositionGenerator.h"
+#include "game/gameplay/world/RaySpawnPositionGenerator.h"
 #include "game/gameplay/world/PassableChecker.h"
 #include "tests/game/blocks/BlockFixture.h"
 
@@ -16,6 +17,8 @@ namespace {
 using Kvh::Entity::Environment::CollectiblePositionData;
 using Kvh::Entity::Environment::GridSpawnPositionBounds;
 using Kvh::Entity::Environment::GridSpawnPositionGenerator;
+using Kvh::Entity::Environment::RaySpawnPositionBounds;
+using Kvh::Entity::Environment::RaySpawnPositionGenerator;
 
 using Key = std::tuple<int, int, int>;
 Key KeyOf(glm::vec3 p) {
@@ -134,6 +137,37 @@ TEST(GridSpawnPositionGeneratorTest, LaysOutTheGridOnTopOfTheBox) {
   for (float x : {0.5f, 2.5f, 4.5f, 6.5f})
     for (float z : {0.5f, 2.5f}) expected.insert(KeyOf({x, 1.5f, z}));
   EXPECT_EQ(got, expected);
+}
+
+TEST_F(SpawnAreaTest, TheRayGeneratorKeepsPointsWhereAWholeBlockLiesOnOpenGround) {
+  auto box = [](const char* name, int layer, glm::vec3 at, glm::vec3 size) {
+    auto* go = engine::GameObject::Create(name);
+    go->layer = layer;
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::BoxCollider>()->SetSize(size);
+  };
+  // Ground from x = 0 to 6; an obstacle over x 4 to 6.
+  box("Ground", content::kGroundLayer, {3.f, -0.5f, 0.5f}, {6.f, 1.f, 1.f});
+  box("Wall", content::kObstacleLayer, {5.f, 0.5f, 0.5f}, {2.f, 1.f, 1.f});
+  RaySpawnPositionBounds bounds;
+  bounds.bounds = {{0.f, -1.f, 0.f}, {8.f, 0.f, 1.f}};
+  bounds.xIncrease = 1.f;
+  bounds.zIncrease = 1.f;
+  bounds.additionalPosition = {0.5f, 0.5f};
+  RaySpawnPositionGenerator generator(bounds);
+  generator.GenerateSpawnPoints();
+  std::vector<float> xs;
+  for (auto p : generator.SpawnPositions) {
+    xs.push_back(p.x);
+    EXPECT_FLOAT_EQ(p.y, 0.f);
+    EXPECT_FLOAT_EQ(p.z, 0.5f);
+  }
+  EXPECT_EQ(xs, (std::vector<float>{0.5f, 1.5f, 2.5f, 3.5f})) << "not on the wall, not off the edge";
+
+  bounds.xIncrease = 0.2f;
+  RaySpawnPositionGenerator tooFine(bounds);
+  tooFine.GenerateSpawnPoints();
+  EXPECT_TRUE(tooFine.SpawnPositions.empty());
 }
 
 }  // namespace
