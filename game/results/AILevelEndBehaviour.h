@@ -1,18 +1,28 @@
 #pragma once
-#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "game/results/MainLevelEndBehaviour.h"
 
 namespace Kvh::Entity::Environment::LevelEnd {
 
-// An AI runner's level-end behaviour. So far only the fall events the block
-// spawner listens to; the behaviour comes with the level-end work.
-class AILevelEndBehaviour : public engine::Behaviour {
+// An AI runner's level-end behaviour: reaching the end stairs or the podium
+// first loses the level for the player; a fall takes the runner out.
+class AILevelEndBehaviour : public MainLevelEndBehaviour {
  public:
+  // An AI fell and the runner that last hit it is the player.
+  static inline engine::Event<> OnPlayerKickOut;
   // An AI fell after a hit: its own colour, then the hitter's.
   static inline engine::Event<engine::Color, engine::Color> OnDestroyFromFall;
   // An AI fell without a hit: its own colour.
   static inline engine::Event<engine::Color> FellItsef;
+
+  static constexpr float kEndDelay = 0.2f;
+  // Where a fallen runner is parked, so that it sorts last.
+  static constexpr float kFallenZ = -1000.f;
+
+  void End() override;
+  void OnTriggerEndPassable(bool standings) override;
+  void OnFall() override;
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

@@ -16,6 +16,8 @@
 #include "game/gameplay/characters/ActionController.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LossObjectHandler.h"
+#include "game/results/PlayerLevelEndBehaviour.h"
+#include "game/results/StandingHolder.h"
 #include "game/results/WinLoseController.h"
 #include "game/results/WinObjectHandler.h"
 #include "game/ui/PlayerCanvasHandler.h"
@@ -50,6 +52,10 @@ struct ResultsTest : ::testing::Test {
     Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Clear();
     Kvh::Controllers::UI::WinLoseController::OnLevelFinishAs.Clear();
     Kvh::Controllers::UI::WinLoseController::characters.clear();
+    Kvh::Entity::Environment::LevelEnd::StandingHolder::OnStandigeActivated.Clear();
+    Kvh::Entity::Environment::LevelEnd::StandingHolder::CastleStageStart.Clear();
+    Kvh::Entity::Environment::LevelEnd::StandingHolder::OnLevelFinishWinner.Clear();
+    Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour::OnTouchEndCube.Clear();
   }
 
   void LoadLevelScene(int index) {
