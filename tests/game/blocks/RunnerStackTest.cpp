@@ -1,4 +1,5 @@
 #include "content/templates/Runners.h"
+#include "engine/animation/Animator.h"
 #include "game/core/GameManager.h"
 #include "platform/Platform.h"
 #include "tests/game/blocks/BlockFixture.h"
@@ -71,6 +72,34 @@ TEST_F(BlockWorld, ThePlayersStackPulses) {
     EXPECT_EQ(pulses, std::vector<HapticType>{type}) << "strength " << strength;
   }
   platform::SetHaptics(nullptr);
+}
+
+TEST_F(BlockWorld, CastleRewardBlocksFlyToTheirTargetsAndThenJoinTheStack) {
+  BuildScene();
+  auto* player = AddRunner(true, {0, 0, -40});
+  world.Step();
+  // Five targets, each under a holder standing where its block appears.
+  std::vector<engine::Transform*> targets;
+  for (int i = 0; i < 5; ++i) {
+    auto* holder = engine::GameObject::Create("Holder");
+    holder->transform()->SetPosition({3.f * i, 0.f, -20.f});
+    auto* target = engine::GameObject::Create("Target", holder->transform());
+    target->transform()->SetLocalPosition({0.f, 2.f, 0.f});
+    targets.push_back(target->transform());
+  }
+  player->CastleClaimCollectibleRewardSpawner(targets, nullptr, Colour(3));
+  world.StepSeconds(1.2f);
+  auto* first = dynamic_cast<CollectibleBase*>(CollectibleSpawnerBase::_collectibles.front().collectible.get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CollectibleSpawnerBase::_collectibles.size(), 5u);
+  EXPECT_TRUE(ColorsEqual(first->Color(), Colour(3)->GetColor()));
+  EXPECT_NEAR(glm::distance(first->position(), glm::vec3(0.f, 2.f, -20.f)), 0.f, 1e-3f);
+  ASSERT_NE(first->GetComponent<engine::Animator>(), nullptr);
+  EXPECT_EQ(player->ballCount(), 0);
+  world.StepSeconds(1.6f);
+  ASSERT_EQ(player->ballCount(), 5);
+  for (const auto& c : player->_characterCollectibles()) EXPECT_TRUE(ColorsEqual(c->Color(), Colour(0)->GetColor()));
+  EXPECT_EQ(first->startPos(), glm::vec3(0.f)) << "reward blocks have no home";
 }
 
 }  // namespace
