@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
 #include "game/gameplay/characters/ActionController.h"
@@ -50,8 +51,14 @@ TEST_F(PathTest, LadderClimbHoldAndAbort) {
   path->ladderSpeed = 3.f;
   path->joystick = Stick();
   Record(player);
-  world.Step(2);
+  world.Step(4);
+  EXPECT_FALSE(OnPath(player)) << "no blocks: the ladder is ignored";
+  player->transform()->SetRotation(engine::Euler(0.f, 180.f, 0.f));
   GiveBlocks(player, 3);
+  world.Step(4);
+  EXPECT_FALSE(OnPath(player)) << "facing away: ignored";
+  EXPECT_FALSE(player->HasInteracted(ladder));
+  player->transform()->SetRotation(engine::QuatIdentity());
   world.Step(4);
   ASSERT_TRUE(OnPath(player)) << "entering facing the ladder with blocks starts the climb";
   EXPECT_EQ(player->StageIndex(), 0) << "the ladder advances the stage at its exit";
