@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Layers.h"
+#include "content/arenas/ArenaTemplates.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/templates/Blocks.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
   templates::RegisterRunnerTemplates();
   templates::RegisterBlockTemplates();
   templates::RegisterPassableTemplates();
+  arenas::RegisterArenaContent();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
 }

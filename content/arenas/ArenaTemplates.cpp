@@ -1,0 +1,149 @@
+#include "content/arenas/ArenaTemplates.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/Layers.h"
+#include "content/arenas/ArenaGeometry.h"
+#include "content/arenas/ArenaLayout.h"
+#include "content/arenas/PassableBuilders.h"
+#include "content/arenas/StageElements.h"
+#include "content/templates/Runners.h"
+#include "content/themes/Themes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/world/Arena.h"
+#include "game/gameplay/world/ArenaElementSpawner.h"
+#include "game/gameplay/world/GridCollectibleSpawnArea.h"
+#include "game/gameplay/world/PassableHolder.h"
+#include "game/gameplay/world/ThemeHandler.h"
+
+namespace content::arenas {
+namespace {
+
+using Kind = ArenaLayout::Kind;
+
+// A wall across an area's edge at z, with gaps at the given x ranges.
+void EdgeWall(engine::Transform* ground, const std::string& name, float z, float width,
+              std::vector<std::pair<float, float>> gaps) {
+  std::sort(gaps.begin(), gaps.end());
+  float x = -width * 0.5f;
+  int piece = 0;
+  auto wall = [&](float from, float to) {
+    if (to - from < 0.05f) return;
+    geometry::Wall(name + std::to_string(piece++), ground, {(from + to) * 0.5f, 0.f, z}, {to - from, 1.2f, 0.2f});
+  };
+  for (const auto& [from, to] : gaps) {
+    wall(x, std::max(x, from));
+    x = std::max(x, to);
+  }
+  wall(x, width * 0.5f);
+}
+
+// Areas are the only children of "Stages", so each area's sibling index is
+// its stage. Passables stand under the area they leave.
+engine::GameObject* BuildArena(const std::string& name, engine::Transform* parent) {
+  auto layout = LoadLayout(name);
+  if (!layout) {
+    engine::Log::Error("Arena template " + name + ": no layout at '" + std::string(ArenaLayout::kFolder) + "/" + name + "'");
+    return nullptr;
+  }
+  auto* root = geometry::Node(name, parent, layout->position);
+  root->AddComponent<Arena>()->spawnPosition = layout->spawnPosition;
+
+  auto* stages = geometry::Node("Stages", root->transform());
+  std::vector<engine::Transform*> areas;
+  for (size_t i = 0; i < layout->areas.size(); ++i) {
+    const auto& a = layout->areas[i];
+    auto* area = geometry::Node(ArenaLayout::AreaName(name, static_cast<int>(i)), stages->transform(),
+                                {0.f, a.height, a.z});
+    auto* spots = area->AddComponent<Kvh::Entity::Environment::GridCollectibleSpawnArea>();
+    spots->collectibleCountForEachPlayer = a.countForEachPlayer;
+    spots->maxSpawnPositionDataCount = a.spotGroups;
+    area->AddComponent<Kvh::Entity::Passables::PassableHolder>();
+    auto* ground = geometry::Node("Ground", area->transform());
+    geometry::Slab("Floor", ground->transform(), glm::vec3(0.f), {a.width, 1.f, a.depth});
+    // Low walls along the sides keep runners on the floor.
+    for (float side : {-1.f, 1.f})
+      geometry::Wall(side < 0 ? "EdgeLeft" : "EdgeRight", ground->transform(), {side * (a.width * 0.5f + 0.1f), 0.f, 0.f},
+                     {0.2f, 1.2f, a.depth});
+    areas.push_back(area->transform());
+  }
+  // Walls along the far and near edges, open where a passable leaves or arrives.
+  for (size_t i = 0; i < layout->areas.size(); ++i) {
+    std::vector<std::pair<float, float>> leaving, arriving;
+    for (const auto& p : layout->passables) {
+      const float half = (p.kind == Kind::Stair ? p.width : 3.f) * 0.5f + 0.2f;
+      if (static_cast<size_t>(p.from) == i) leaving.push_back({p.x - half, p.x + half});
+      if (static_cast<size_t>(p.from) + 1 == i) arriving.push_back({p.x - half, p.x + half});
+    }
+    // The end stage's stair leaves the last area in the middle.
+    if (i + 1 == layout->areas.size()) leaving.push_back({-kEndStairWidth * 0.5f - 0.2f, kEndStairWidth * 0.5f + 0.2f});
+    const auto& a = layout->areas[i];
+    engine::Transform* ground = areas[i]->Find("Ground");
+    EdgeWall(ground, "FarWall", a.depth * 0.5f + 0.1f, a.width, leaving);
+    EdgeWall(ground, "NearWall", -a.depth * 0.5f - 0.1f, a.width, arriving);
+  }
+
+  std::vector<int> counts(layout->areas.size(), 0);
+  for (const auto& p : layout->passables) {
+    engine::Transform* area = areas[static_cast<size_t>(p.from)];
+    const glm::vec3 origin = area->localPosition() + layout->position;
+    const glm::vec3 from = layout->FarEdge(p.from, p.x) - origin;
+    const glm::vec3 to = layout->NearEdge(p.from + 1, p.x) - origin;
+    const int index = counts[static_cast<size_t>(p.from)]++;
+    switch (p.kind) {
+      case Kind::Stair: passables::Stair(area, index, from, to, p.steps, p.width); break;
+      case Kind::Ladder: passables::Ladder(area, index, from, to); break;
+      case Kind::Lift: passables::Lift(area, index, from, to); break;
+      case Kind::Slide: passables::Slide(area, index, from, to); break;
+      case Kind::Trampoline: passables::Trampoline(area, index, from, to); break;
+    }
+  }
+
+  // Named as the arena: its placement record is "ArenaData/<name>".
+  auto* elements = geometry::Node(name, root->transform());
+  auto* spawner = elements->AddComponent<Kvh::Entity::Environment::ArenaElementSpawner>();
+  spawner->pushableButtonTemplate = engine::Template(kPushableButton);
+  spawner->endStageTemplate = engine::Template(kEndStage);
+  spawner->gateTemplate = engine::Template(kGate);
+  spawner->playerTemplate = engine::Template(templates::kPlayerRunner);
+  spawner->aiTemplate = engine::Template(templates::kAIRunner);
+  geometry::Node("Characters", elements->transform())->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
+
+  geometry::Node("Theme", root->transform())->AddComponent<Kvh::Entity::Environment::ThemeHandler>();
+  return root;
+}
+
+}  // namespace
+
+std::vector<std::string> NormalArenas() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9"}; }
+std::vector<std::string> EventArenas() { return {"20", "21"}; }
+std::vector<std::string> SnowArenas() { return {"30", "31"}; }
+
+std::vector<std::string> ArenaNames() {
+  std::vector<std::string> out;
+  for (const auto& file : engine::Resources::List(ArenaLayout::kFolder)) {
+    if (file.size() > 5 && file.ends_with(".json")) out.push_back(file.substr(0, file.size() - 5));
+  }
+  return out;
+}
+
+std::shared_ptr<ArenaLayout> LoadLayout(const std::string& name) {
+  return engine::Resources::Load<ArenaLayout>(std::string(ArenaLayout::kFolder) + "/" + name);
+}
+
+void RegisterArenaContent() {
+  const auto names = ArenaNames();
+  if (names.empty()) engine::Log::Warning("No arena layouts under resources/" + std::string(ArenaLayout::kFolder));
+  for (const auto& name : names)
+    engine::Template::Register(kArenaTemplateFolder + name,
+                               [name](engine::Transform* parent) { return BuildArena(name, parent); });
+  RegisterStageElements();
+  themes::RegisterThemeTemplates();
+}
+
+}  // namespace content::arenas

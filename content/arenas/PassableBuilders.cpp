@@ -1,0 +1,236 @@
+#include "content/arenas/PassableBuilders.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Layers.h"
+#include "content/arenas/ArenaGeometry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/VectorMath.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/spline/SplineComputer.h"
+#include "game/gameplay/characters/PassableAITarget.h"
+#include "game/gameplay/characters/PassableLadderAITarget.h"
+#include "game/gameplay/characters/PathFollower.h"
+#include "game/gameplay/world/CollectiblePlacer.h"
+#include "game/gameplay/world/EndStairPlacer.h"
+#include "game/gameplay/world/LadderBlocker.h"
+#include "game/gameplay/world/LadderCollectiblePlacer.h"
+#include "game/gameplay/world/LadderPassableTrigger.h"
+#include "game/gameplay/world/PassableBridge.h"
+#include "game/gameplay/world/PassableColorChanger.h"
+#include "game/gameplay/world/PassableLadder.h"
+#include "game/gameplay/world/PassableLift.h"
+#include "game/gameplay/world/PassablePath.h"
+#include "game/gameplay/world/PassableTrigger.h"
+
+namespace content::arenas::passables {
+namespace {
+
+using geometry::Box;
+using geometry::Mesh;
+using geometry::Node;
+using Kvh::Entity::Collectibles::Placers::CollectiblePlacer;
+using Kvh::Entity::Collectibles::Placers::EndStairPlacer;
+using Kvh::Entity::Passables::PassableColorChanger;
+using Kvh::Entity::Passables::PassableTrigger;
+using PathType = PassablePath::PathMovementType;
+
+// How far in front of a passable an AI lines up, and past its end it walks on.
+constexpr float kEntryOffset = 1.5f;
+constexpr float kExitOffset = 2.5f;
+
+// One step: the trigger on the step, the blocker just past it and the
+// reference point facing up the passable.
+template <class Step>
+Step* AddStep(engine::Transform* parent, const std::string& name, glm::vec3 local, glm::quat refRotation,
+              glm::vec3 triggerSize, glm::vec3 blockerOffset, glm::vec3 blockerSize, const char* mesh) {
+  auto* g = Node(name, parent, local);
+  auto* step = g->AddComponent<Step>();
+  step->trigger = Box(g, {0.f, triggerSize.y * 0.5f, 0.f}, triggerSize, true);
+  step->renderer = Mesh(g, mesh);
+  auto* wall = Node("Blocker", g->transform(), blockerOffset);
+  step->blocker = Box(wall, {0.f, blockerSize.y * 0.5f, 0.f}, blockerSize);
+  step->collisionIgnoreRef = Node("Ref", g->transform(), glm::vec3(0.f), refRotation)->transform();
+  return step;
+}
+
+PassableTrigger* Trigger(const std::string& name, engine::Transform* parent, glm::vec3 local, glm::vec3 size) {
+  auto* g = Node(name, parent, local);
+  Box(g, {0.f, size.y * 0.5f, 0.f}, size, true);
+  return g->AddComponent<PassableTrigger>();
+}
+
+// Side ropes that take the passing runner's colour.
+void Ropes(engine::Transform* root, float width, glm::vec3 from, glm::vec3 to) {
+  for (float side : {-1.f, 1.f}) {
+    auto* rope = Node(side < 0 ? "RopeLeft" : "RopeRight", root, (from + to) * 0.5f + glm::vec3(side * width * 0.5f, 1.f, 0.f));
+    auto* changer = rope->AddComponent<PassableColorChanger>();
+    changer->renderers.push_back(Mesh(rope, "Rope"));
+    changer->isRope = true;
+  }
+}
+
+// The AI walks to the entry, then on past the far end.
+void PassTarget(engine::GameObject* root, glm::vec3 entry, glm::vec3 exit) {
+  auto* in = Node("In", root->transform(), entry);
+  auto* out = Node("Out", root->transform(), exit);
+  root->AddComponent<Kvh::Entity::AITargets::PassableAITarget>()->SetTargets(
+      {root->transform(), out->transform(), in->transform()});
+}
+
+engine::SplineComputer* Route(engine::GameObject* root, const std::vector<glm::vec3>& points,
+                              engine::SplineType type = engine::SplineType::Linear) {
+  auto* g = Node("Route", root->transform());
+  auto* path = g->AddComponent<engine::SplineComputer>();
+  path->SetType(type);
+  path->SetSpace(engine::SplineSpace::Local);
+  path->SetPoints(points);
+  return path;
+}
+
+// The raised walkway from the top of a ladder or lift to the next area.
+void Landing(engine::Transform* root, glm::vec3 top, glm::vec3 to, float width) {
+  const float length = to.z - top.z + 0.6f;
+  geometry::Slab("Landing", root, {top.x, top.y, top.z + length * 0.5f}, {width, 0.4f, length}, "Walkway");
+  for (float side : {-1.f, 1.f})
+    geometry::Wall(side < 0 ? "RailLeft" : "RailRight", root, {top.x + side * (width * 0.5f + 0.1f), top.y, top.z + length * 0.5f},
+                   {0.2f, 1.2f, length});
+}
+
+}  // namespace
+
+engine::GameObject* Stair(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to, int steps, float width) {
+  auto* root = Node("Stair" + std::to_string(index), area, from);
+  auto* bridge = root->AddComponent<Kvh::Entity::Passables::PassableBridge>();
+  bridge->passRefference = root->transform();
+  const glm::vec3 span = to - from;
+  geometry::Ramp("Walkway", root->transform(), glm::vec3(0.f), span, width);
+  for (float side : {-1.f, 1.f}) {
+    auto* rail = geometry::Ramp(side < 0 ? "RailLeft" : "RailRight", root->transform(),
+                                {side * (width * 0.5f + 0.1f), 1.2f, 0.f}, span + glm::vec3(side * (width * 0.5f + 0.1f), 1.2f, 0.f),
+                                0.2f);
+    rail->layer = kObstacleLayer;
+  }
+  const float stepDepth = span.z / static_cast<float>(steps);
+  auto* stepsRoot = Node("Steps", root->transform());
+  for (int i = 0; i < steps; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(steps);
+    AddStep<CollectiblePlacer>(stepsRoot->transform(), "Step" + std::to_string(i), span * t,
+                               glm::quat(1.f, 0.f, 0.f, 0.f), {width, 2.f, stepDepth}, {0.f, 0.f, stepDepth * 0.5f},
+                               {width, 2.f, 0.1f}, "Step");
+  }
+  Trigger("PassTrigger", root->transform(), span + glm::vec3(0.f, 0.f, 0.6f), {width, 2.f, 1.f});
+  auto* gate = Node("Gate", root->transform(), span + glm::vec3(0.f, 0.f, 1.2f));
+  bridge->mainCollider = Box(gate, {0.f, 1.f, 0.f}, {width, 2.f, 0.1f});
+  Ropes(root->transform(), width, glm::vec3(0.f), span);
+  PassTarget(root, {0.f, 0.f, -kEntryOffset}, span + glm::vec3(0.f, 0.f, kExitOffset));
+  bridge->inRef = root->transform()->Find("In");
+  return root;
+}
+
+engine::GameObject* Ladder(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
+  auto* root = Node("Ladder" + std::to_string(index), area, from);
+  auto* ladder = root->AddComponent<PassableLadder>();
+  ladder->pathType = PathType::Ladder;
+  ladder->passRefference = root->transform();
+  const float height = to.y - from.y;
+  ladder->pathCreator = Route(root, {{0.f, 0.f, 0.f}, {0.f, height, 0.f}});
+  // The wall it leans on keeps runners from walking under the landing.
+  geometry::Wall("Wall", root->transform(), {0.f, 0.f, 0.3f}, {3.f, height, 0.2f});
+  Box(Node("Entry", root->transform()), {0.f, 1.f, -0.5f}, {2.f, 2.f, 1.5f}, true)
+      ->gameObject()
+      ->AddComponent<LadderPassableTrigger>();
+  const glm::quat up = engine::Euler(-90.f, 0.f, 0.f);
+  auto* rungs = Node("Rungs", root->transform());
+  const int count = std::max(2, static_cast<int>(height) - 1);
+  for (int i = 0; i < count; ++i) {
+    auto* rung = AddStep<LadderCollectiblePlacer>(
+        rungs->transform(), "Rung" + std::to_string(i), {0.f, 1.5f + height * static_cast<float>(i) / static_cast<float>(count + 1), 0.f},
+        up, {1.5f, 0.4f, 1.5f}, {0.f, 0.5f, 0.f}, {1.5f, 0.1f, 1.5f}, "Rung");
+    rung->blocker->gameObject()->AddComponent<LadderBlocker>();
+  }
+  Trigger("Exit", root->transform(), {0.f, height, 1.f}, {2.f, 3.f, 2.f})->isLadderExit = true;
+  Landing(root->transform(), {0.f, height, 0.4f}, to - from, 3.f);
+  auto* foot = Node("In", root->transform(), {0.f, 0.f, -0.8f});
+  root->AddComponent<PassableLadderAITarget>()->SetTargets({foot->transform()});
+  ladder->inRef = foot->transform();
+  return root;
+}
+
+engine::GameObject* Lift(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
+  auto* root = Node("Lift" + std::to_string(index), area, from + glm::vec3(0.f, 0.f, -1.2f));
+  auto* lift = root->AddComponent<PassableLift>();
+  lift->passRefference = root->transform();
+  const glm::vec3 span = to - from + glm::vec3(0.f, 0.f, 1.2f);
+  Trigger("Entry", root->transform(), glm::vec3(0.f), {2.f, 2.f, 2.f});
+  auto* path = Route(root, {{0.f, 0.f, 0.f}, {0.f, span.y, 0.f}});
+  auto* car = Node("Car", root->transform());
+  Mesh(car, "LiftCar");
+  auto* follower = car->AddComponent<PathFollower>();
+  follower->pathCreator = path;
+  follower->speed = 4.f;
+  // The first accepted pass sets the car going.
+  follower->SetEnabled(false);
+  lift->pathFollower = follower;
+  geometry::Wall("Shaft", root->transform(), {0.f, 0.f, 1.3f}, {3.f, span.y, 0.2f});
+  Landing(root->transform(), {0.f, span.y, 1.2f}, span, 3.f);
+  PassTarget(root, {0.f, 0.f, -kEntryOffset}, span + glm::vec3(0.f, 0.f, kExitOffset));
+  lift->inRef = root->transform()->Find("In");
+  return root;
+}
+
+namespace {
+
+engine::GameObject* Ride(engine::Transform* area, const std::string& name, glm::vec3 from, glm::vec3 to,
+                         PathType type, const std::vector<glm::vec3>& points, const char* mesh) {
+  auto* root = Node(name, area, from);
+  auto* ride = root->AddComponent<PassablePath>();
+  ride->pathType = type;
+  ride->passRefference = root->transform();
+  ride->pathCreator = Route(root, points, engine::SplineType::CatmullRom);
+  Trigger("Entry", root->transform(), {0.f, 0.f, 0.5f}, {2.f, 2.f, 1.f});
+  Mesh(Node("Body", root->transform()), mesh);
+  const glm::vec3 span = to - from;
+  PassTarget(root, {0.f, 0.f, -kEntryOffset}, span + glm::vec3(0.f, 0.f, kExitOffset));
+  ride->inRef = root->transform()->Find("In");
+  return root;
+}
+
+}  // namespace
+
+engine::GameObject* Slide(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
+  const glm::vec3 span = to - from;
+  return Ride(area, "Slide" + std::to_string(index), from, to, PathType::Slider,
+              {{0.f, 0.f, 0.5f}, {0.f, span.y * 0.2f, span.z * 0.35f}, {0.f, span.y * 0.8f, span.z * 0.75f},
+               span + glm::vec3(0.f, 0.f, 1.5f)},
+              "Slide");
+}
+
+engine::GameObject* Trampoline(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
+  const glm::vec3 span = to - from;
+  const float top = std::max(span.y, 0.f) + 4.f;
+  return Ride(area, "Trampoline" + std::to_string(index), from, to, PathType::Tramboline,
+              {{0.f, 0.f, 0.5f}, {0.f, top, span.z * 0.5f}, span + glm::vec3(0.f, 0.f, 1.5f)}, "Trampoline");
+}
+
+engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width) {
+  auto* root = Node("EndStair", parent);
+  auto* bridge = root->AddComponent<Kvh::Entity::Passables::PassableBridge>();
+  bridge->endstageBridge = true;
+  bridge->passRefference = root->transform();
+  auto* stepsRoot = Node("Steps", root->transform());
+  for (int i = 0; i < steps; ++i) {
+    const glm::vec3 at{0.f, rise * static_cast<float>(i + 1), depth * (static_cast<float>(i) + 0.5f)};
+    auto* step = AddStep<EndStairPlacer>(stepsRoot->transform(), "Step" + std::to_string(i), at,
+                                         glm::quat(1.f, 0.f, 0.f, 0.f), {width, 2.f, depth}, {0.f, 0.f, depth * 0.5f},
+                                         {width, 2.f, 0.1f}, "EndStep");
+    // Each step is its own ground: a runner out of blocks drops through here.
+    auto* ground = geometry::Slab("Ground", step->transform(), glm::vec3(0.f), {width, rise, depth}, "EndStep");
+    step->ground = ground->GetComponent<engine::BoxCollider>();
+  }
+  return root;
+}
+
+}  // namespace content::arenas::passables
