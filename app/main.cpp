@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Autoplay.h"
 #include "content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -27,13 +28,15 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   CLI::App cli{"Fennoclide: a casual 3D race game"};
   bool headless = false;
-  int frames = 600;
+  int frames = 0;
+  int levels = 3;
   uint32_t seed = 1;
   std::string dataDir;
   std::string settingsFile;
   std::string journalFile;
   cli.add_flag("--headless", headless, "Run without a window (the default when there is no display)");
-  cli.add_option("--frames", frames, "Number of frames to run")->check(CLI::PositiveNumber);
+  cli.add_option("--levels", levels, "Levels the autoplay plays (default 3)")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", frames, "Only boot and run this many frames, without playing")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir, "Folder for saved progress and preferences");
   cli.add_option("--settings", settingsFile, "JSON settings file")->check(CLI::ExistingFile);
@@ -68,6 +71,21 @@ int main(int argc, char** argv) {
     engine::Log::Info("Scene loaded: " + scene.name() + " (build index " + std::to_string(scene.buildIndex()) +
                       ") at frame " + std::to_string(engine::Time::frameCount()));
   });
+  if (frames <= 0) {
+    // The autoplay driver plays the levels headless, one line per level.
+    app::Autoplay autoplay(app::Autoplay::Options{.levels = levels});
+    autoplay.Run([](const app::LevelReport& r) {
+      std::printf("%s\n", r.Line().c_str());
+      std::fflush(stdout);
+    });
+    engine::Application::SendQuit();
+    engine::PlayerPrefs::Save();
+    std::printf("fennoclide: %d frames (%.2f s of game time)\n", static_cast<int>(autoplay.frames()),
+                static_cast<double>(engine::Time::time()));
+    engine::Application::Shutdown();
+    return autoplay.AllEnded() ? 0 : 1;
+  }
+
   engine::SceneManager::LoadScene(0);
 
   // Frames run as fast as they can, except while a web request is in flight:

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace app {
+
+// What one level came to.
+struct LevelReport {
+  int level = 0;           // one-based level number as the player sees it
+  std::string arena;       // the arena played (the scene's name when none)
+  int place = -1;          // 1-based; -1 when the player was not placed
+  int blocks = 0;          // blocks the player carried when the level ended
+  float seconds = 0;       // game time from the race start to the level end
+  std::string result;      // "win", "loss", or "unfinished"
+
+  std::string Line() const;
+};
+
+// Plays the game headless from boot: starts each race, steers the player's
+// runner through its joystick, and taps on to the next level when the end
+// screen opens. The engine must be initialised and the content registered.
+class Autoplay {
+ public:
+  struct Options {
+    int levels = 3;
+    float dt = 1.f / 60.f;
+    // Game seconds a race may take before the driver gives up on it.
+    float maxRaceSeconds = 300.f;
+    // Game seconds to wait for a scene or a screen before giving up.
+    float maxWaitSeconds = 60.f;
+  };
+
+  explicit Autoplay(Options options);
+
+  // Boots and plays; `onLevel` is called as each level ends. Returns every
+  // level's report; fewer than `levels` when the game got stuck on the way.
+  std::vector<LevelReport> Run(const std::function<void(const LevelReport&)>& onLevel = {});
+
+  // True when every requested level ended in a win or a loss.
+  bool AllEnded() const { return allEnded_; }
+  // Frames stepped so far.
+  long frames() const { return frames_; }
+
+  // The point the player walks to next: its own blocks until it carries
+  // enough, then the nearest way up from its stage. False when there is no
+  // player.
+  static bool NextTarget(glm::vec3& target);
+  // Points the player's joystick at its next target (one frame's input).
+  static void SteerPlayer();
+  // Blocks the player carries before heading for a passable.
+  static constexpr int kBlocksBeforePassing = 12;
+
+ private:
+  void Step();
+  bool StepUntil(const std::function<bool()>& pred, float seconds);
+
+  Options options_;
+  bool allEnded_ = false;
+  long frames_ = 0;
+};
+
+}  // namespace app
