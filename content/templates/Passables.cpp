@@ -68,10 +68,9 @@ engine::GameObject* BuildBridge(engine::Transform* parent) {
   for (int i = 0; i < kBridgeSteps; ++i)
     AddStep<CollectiblePlacer>(steps->transform(), "Step" + std::to_string(i), {0.f, 0.f, 1.f + static_cast<float>(i)},
                                engine::QuatIdentity(), {3.f, 2.f, 0.5f}, {0.f, 0.f, 0.35f}, {3.f, 2.f, 0.1f});
-  auto* exit = engine::GameObject::Create("PassTrigger", root->transform());
-  exit->transform()->SetLocalPosition({0.f, 0.f, 7.6f});
-  Box(exit, {0.f, 1.f, 0.f}, {3.f, 2.f, 1.f}, true);
-  exit->AddComponent<PassableTrigger>();
+  // The pass trigger sits on the bridge itself, which notes who entered it last.
+  Box(root, {0.f, 1.f, 7.6f}, {3.f, 2.f, 1.f}, true);
+  root->AddComponent<PassableTrigger>();
   auto* gate = engine::GameObject::Create("Gate", root->transform());
   gate->transform()->SetLocalPosition({0.f, 0.f, 8.2f});
   bridge->mainCollider = Box(gate, {0.f, 1.f, 0.f}, {3.f, 2.f, 0.1f}, false);

@@ -114,6 +114,15 @@ TEST_F(StagePassingTest, ThePlayerLeftBelowEndsTheLevelOnce) {
   EXPECT_LE(finished, 1);
 }
 
+TEST_F(StagePassingTest, TheBridgeNotesThePlayerAsTheLastToEnter) {
+  Build(1);
+  bridges[0]->CharacterIndex = 3;
+  Cross(ais[0], 0);
+  EXPECT_EQ(bridges[0]->CharacterIndex, 3) << "an AI without a brain leaves it";
+  Cross(player, 0);
+  EXPECT_EQ(bridges[0]->CharacterIndex, -1);
+}
+
 TEST_F(StagePassingTest, ABridgeThatDoesNotInformNeverAdvances) {
   Build(1);
   bridges[0]->willInformPlayer = false;
