@@ -2,19 +2,63 @@
 
 #include <string>
 
+#include "content/Layers.h"
+#include "content/arenas/ArenaTemplates.h"
+#include "content/templates/Blocks.h"
+#include "content/templates/CameraRig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/nav/AstarPath.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "game/gameplay/world/ArenaSpawner.h"
+#include "game/gameplay/world/MainCollectibleSpawner.h"
+#include "game/gameplay/world/WaterSelector.h"
 
 namespace content::scenes {
 
+void AddPathGraph() {
+  auto* astar = engine::GameObject::Create("AStar")->AddComponent<engine::AstarPath>();
+  astar->walkableMask = engine::LayerMask::Bit(kGroundLayer);
+  astar->obstacleMask = engine::LayerMask::Bit(kObstacleLayer) | engine::LayerMask::Bit(kAStarBlockerLayer);
+}
+
+namespace {
+
+// What every level scene holds: the path graph (first, so it is the active
+// one when the arena loads its graph), the arena spawner with its three
+// lists, the block spawner at the origin, the sea and the camera.
+void BuildLevelScene(engine::Scene) {
+  AddPathGraph();
+
+  auto* spawner = engine::GameObject::Create("ArenaSpawner")
+                      ->AddComponent<Kvh::Entity::Environment::Spawners::ArenaSpawner>();
+  spawner->_3StageArenasABNewOrder = arenas::NormalArenas();
+  spawner->inGameEventArenaOrder = arenas::EventArenas();
+  spawner->snowStages = arenas::SnowArenas();
+
+  engine::GameObject::Create("CollectibleSpawner")
+      ->AddComponent<Kvh::Entity::Collectibles::MainCollectibleSpawner>()
+      ->collectibleTemplate = engine::Template(templates::kMainCollectible);
+
+  auto* water = engine::GameObject::Create("WaterSelector")->AddComponent<WaterSelector>();
+  water->volcano = engine::Material::Create("Volcano");
+  water->volcano->SetColor({0.85f, 0.3f, 0.08f, 1.f});
+
+  engine::Instantiate(engine::Template::Find(templates::kCameraRig));
+}
+
+}  // namespace
+
 void RegisterLevelScenes() {
-  auto empty = [](engine::Scene) {};
   for (int theme = 1; theme <= 9; ++theme)
-    engine::SceneManager::RegisterScene(theme, "Theme" + std::to_string(theme), empty);
-  engine::SceneManager::RegisterScene(10, "BossArena", empty);
-  engine::SceneManager::RegisterScene(11, "CastleMap", empty);
-  engine::SceneManager::RegisterScene(12, "MapArena", empty);
-  engine::SceneManager::RegisterScene(kBonusSceneIndex, "BonusScene", empty);
-  engine::SceneManager::RegisterScene(kIdleArcadeStageIndex, "IdleArcadeStage", empty);
+    engine::SceneManager::RegisterScene(theme, "Theme" + std::to_string(theme), BuildLevelScene);
+  engine::SceneManager::RegisterScene(10, "BossArena", BuildLevelScene);
+  engine::SceneManager::RegisterScene(11, "CastleMap", BuildLevelScene);
+  engine::SceneManager::RegisterScene(12, "MapArena", BuildLevelScene);
+  engine::SceneManager::RegisterScene(kBonusSceneIndex, "BonusScene", BuildLevelScene);
+  engine::SceneManager::RegisterScene(kIdleArcadeStageIndex, "IdleArcadeStage", BuildLevelScene);
 }
 
 }  // namespace content::scenes

@@ -38,28 +38,27 @@ engine::GameObject* ArenaSpawnerBase::SpawnArena(engine::Behaviour* caller, cons
     engine::Log::Error("ArenaSpawner: no arena template at '" + path + "'");
     return nullptr;
   }
-  // The template is built dormant under an inactive holder, so its fields can
-  // be read before anything in it wakes up.
+  // Read the template's own placement from a dormant copy (built under an
+  // inactive holder, so nothing in it wakes), then build the arena in place.
   auto* dormant = engine::GameObject::Create("ArenaTemplate");
   dormant->SetActive(false);
-  engine::GameObject* root = engine::Instantiate(arenaTemplate, dormant->transform());
-  if (!root) {
+  engine::GameObject* prototype = engine::Instantiate(arenaTemplate, dormant->transform());
+  if (!prototype) {
     engine::DestroyImmediate(dormant);
     engine::Log::Error("ArenaSpawner: the arena template at '" + path + "' built nothing");
     return nullptr;
   }
-  stageName = root->name();
-  defaultArenaPos = root->transform()->position();
+  stageName = prototype->name();
+  defaultArenaPos = prototype->transform()->position();
   glm::vec3 spawnAt = defaultArenaPos;
-  if (auto* arena = root->GetComponent<Arena>())
+  if (auto* arena = prototype->GetComponent<Arena>())
     spawnAt = arena->SpawnPos();
   else
     engine::Log::Error("ArenaSpawner: the template at '" + path + "' has no Arena on its root");
-  root->transform()->SetLocalPosition(spawnAt);
-  root->transform()->SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-  // Out of the holder, into the scene: the arena wakes here, in place.
-  root->transform()->SetParent(nullptr, true);
   engine::DestroyImmediate(dormant);
+
+  engine::GameObject* root = engine::Instantiate(arenaTemplate, spawnAt, glm::quat(1.f, 0.f, 0.f, 0.f));
+  if (!root) return nullptr;
 
   if (caller) caller->StartRoutine(LoadGraph(stageName));
   return root;
