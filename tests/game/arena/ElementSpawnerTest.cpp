@@ -23,13 +23,15 @@ const char* kRecord = R"({
 
 struct ElementSpawnerTest : ArenaTest {
   std::vector<std::vector<engine::Ref<engine::GameObject>>> raised;
+  engine::EventToken token;
   void SetUp() override {
     ArenaTest::SetUp();
     WriteResource("ArenaData/12.json", kRecord);
-    ArenaElementSpawner::GateSpawned.Add([this](const std::vector<engine::Ref<engine::GameObject>>& g) {
+    token = ArenaElementSpawner::GateSpawned.Add([this](const std::vector<engine::Ref<engine::GameObject>>& g) {
       raised.push_back(g);
     });
   }
+  void TearDown() override { ArenaElementSpawner::GateSpawned.Remove(token); }
 };
 
 }  // namespace

@@ -27,7 +27,10 @@ namespace {
 
 struct LevelSceneTest : ::testing::TestWithParam<int> {
   engine::testing::World world{engine::testing::WorldOptions{.contentDir = content::ContentDir()}};
-  void SetUp() override { content::RegisterAll(); }
+  void SetUp() override {
+    engine::Log::Clear();
+    content::RegisterAll();
+  }
 
   void Open(int buildIndex) {
     auto op = engine::SceneManager::LoadSceneAsync(buildIndex);
