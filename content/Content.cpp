@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/arenas/ArenaTemplates.h"
+#include "content/endstage/EndStage.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/templates/Blocks.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   templates::RegisterBlockTemplates();
   templates::RegisterPassableTemplates();
   arenas::RegisterArenaContent();
+  endstage::RegisterEndStageTemplates();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
 }

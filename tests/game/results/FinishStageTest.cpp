@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/endstage/EndStage.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -215,6 +216,30 @@ TEST(EndStageColours, PairsShareAColourUpToTheLast) {
   }
   EXPECT_NEAR(EndStageHolder::ColorFor(0).r, 169.f / 255.f, 1e-6f);
   EXPECT_NEAR(EndStageHolder::ColorFor(14).g, 112.f / 255.f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+// The finish the arenas place: its cube row reads x1..x5 and the podium has
+// three seats.
+TEST_F(FinishStageTest, FinishTemplateCarriesTheCubeRowAndThePodium) {
+  auto* finish = engine::Instantiate(engine::Template::Find(content::endstage::kFinish), nullptr);
+  ASSERT_TRUE(finish);
+  world.Step();
+  const auto cubes = finish->GetComponentsInChildren<EndCube>(true);
+  ASSERT_EQ(cubes.size(), static_cast<size_t>(content::endstage::kCubeCount));
+  for (size_t i = 0; i < cubes.size(); ++i) {
+    EXPECT_EQ(cubes[i]->Index(), static_cast<int>(i) + 1);
+    EXPECT_EQ(cubes[i]->GetComponentInChildren<engine::Text>(true)->text(), "x" + std::to_string(i + 1));
+  }
+  auto* podium = finish->GetComponentInChildren<StandingHolder>(true);
+  ASSERT_TRUE(podium);
+  ASSERT_EQ(podium->transform()->childCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(podium->transform()->GetChild(i)->GetChild(0)->gameObject()->name(), "RefPoint");
+  EXPECT_TRUE(finish->GetComponentInChildren<EndPassableHolder>(true));
+  EXPECT_FALSE(StandingHolder::worked);
 }
 
 }  // namespace
