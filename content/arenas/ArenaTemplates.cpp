@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/characters/SingleGroundPassableAITargetHolder.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ArenaElementSpawner.h"
 #include "game/gameplay/world/GridCollectibleSpawnArea.h"
@@ -65,7 +66,9 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
     spots->maxSpawnPositionDataCount = a.spotGroups;
     area->AddComponent<Kvh::Entity::Passables::PassableHolder>();
     auto* ground = geometry::Node("Ground", area->transform());
-    geometry::Slab("Floor", ground->transform(), glm::vec3(0.f), {a.width, 1.f, a.depth});
+    // The floor offers the AI the passables of its area (its parent's parent).
+    geometry::Slab("Floor", ground->transform(), glm::vec3(0.f), {a.width, 1.f, a.depth})
+        ->AddComponent<Kvh::DataHolders::SingleGroundPassableAITargetHolder>();
     // Low walls along the sides keep runners on the floor.
     for (float side : {-1.f, 1.f})
       geometry::Wall(side < 0 ? "EdgeLeft" : "EdgeRight", ground->transform(), {side * (a.width * 0.5f + 0.1f), 0.f, 0.f},

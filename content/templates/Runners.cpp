@@ -19,6 +19,7 @@
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
+#include "game/gameplay/characters/TargetFinder.h"
 #include "game/results/SnowBall.h"
 
 namespace content::templates {
@@ -88,6 +89,8 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
+  // The brain last: it finds the runner's parts when created.
+  root->AddComponent<Kvh::Utility::TargetFinder>();
   return root;
 }
 

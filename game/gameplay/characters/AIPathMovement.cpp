@@ -1,6 +1,7 @@
 #include "game/gameplay/characters/AIPathMovement.h"
 
 #include "engine/core/GameObject.h"
+#include "game/gameplay/characters/TargetFinder.h"
 
 namespace Kvh::Actions::Movement {
 
@@ -16,12 +17,12 @@ void AIPathMovement::ProcessInput() {
 void AIPathMovement::CancelAction() {
   PathMovementBase::CancelAction();
   goUp = true;
-  if (gameObject()->activeInHierarchy()) StartRoutine(ResetFinderLater());
+  if (gameObject()->activeInHierarchy() && GetComponent<Utility::TargetFinder>()) StartRoutine(ResetFinderLater());
 }
 
 engine::Routine AIPathMovement::ResetFinderLater() {
   for (int i = 0; i < 5; ++i) co_await engine::NextFrame();
-  // (the AI brain resets its decision here)
+  if (auto* finder = GetComponent<Utility::TargetFinder>()) finder->ResetProps();
 }
 
 }  // namespace Kvh::Actions::Movement
