@@ -6,6 +6,7 @@
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/characters/PlayerMovement.h"
+#include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ICollectiblePlacer.h"
 
@@ -60,7 +61,10 @@ bool PassableBridge::PassOnce(engine::Color colour, bool hasInteractedAlready, i
 }
 
 void PassableBridge::OnTriggerEnter(engine::Collider& other) {
-  if (other.GetComponent<Actions::Movement::PlayerMovement>()) CharacterIndex = -1;
+  if (auto* finder = other.GetComponent<Utility::TargetFinder>())
+    CharacterIndex = finder->aiIndex;
+  else if (other.GetComponent<Actions::Movement::PlayerMovement>())
+    CharacterIndex = -1;
 }
 
 }  // namespace Kvh::Entity::Passables

@@ -4,6 +4,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/ActionController.h"
+#include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/world/PassableBridge.h"
 #include "game/results/WinLoseController.h"
@@ -114,11 +115,13 @@ TEST_F(StagePassingTest, ThePlayerLeftBelowEndsTheLevelOnce) {
   EXPECT_LE(finished, 1);
 }
 
-TEST_F(StagePassingTest, TheBridgeNotesThePlayerAsTheLastToEnter) {
+TEST_F(StagePassingTest, TheBridgeNotesWhoEnteredLast) {
   Build(1);
-  bridges[0]->CharacterIndex = 3;
+  auto* brain = ais[0]->GetComponent<Kvh::Utility::TargetFinder>();
+  ASSERT_NE(brain, nullptr);
   Cross(ais[0], 0);
-  EXPECT_EQ(bridges[0]->CharacterIndex, 3) << "an AI without a brain leaves it";
+  EXPECT_EQ(bridges[0]->CharacterIndex, brain->aiIndex);
+  EXPECT_NE(brain->aiIndex, -1);
   Cross(player, 0);
   EXPECT_EQ(bridges[0]->CharacterIndex, -1);
 }
