@@ -12,6 +12,7 @@
 #include "game/gameplay/characters/AICharacterCollectibleHandler.h"
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/AIMovement.h"
+#include "game/gameplay/characters/AIPathMovement.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/gameplay/characters/AnimationController.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
@@ -19,7 +20,10 @@
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
+#include "game/gameplay/characters/PlayerPathMovement.h"
 #include "game/gameplay/characters/TargetFinder.h"
+#include "game/gameplay/world/AIPassableHandler.h"
+#include "game/gameplay/world/PlayerPassableHandler.h"
 #include "game/results/SnowBall.h"
 
 namespace content::templates {
@@ -77,6 +81,8 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::PlayerCharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::PlayerCharacterCollectibleHandler>();
+  root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>();
+  root->AddComponent<Kvh::Entity::Passables::PlayerPassableHandler>();
   return root;
 }
 
@@ -89,6 +95,8 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
+  root->AddComponent<Kvh::Actions::Movement::AIPathMovement>();
+  root->AddComponent<Kvh::Entity::Passables::AIPassableHandler>();
   // The brain last: it finds the runner's parts when created.
   root->AddComponent<Kvh::Utility::TargetFinder>();
   return root;

@@ -1,3 +1,5 @@
+#include "game/gameplay/characters/PathMovementBase.h"
+#include "game/gameplay/world/CharacterPassableHandler.h"
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -44,6 +46,10 @@ struct ActionControllerTest : RunnerTest {
     Runner r;
     engine::BuildScope([&] {
       r.root = Spawn(path, at);
+      // The template's own ride and stage tracking make way for the stand-ins.
+      for (auto* c : r.root->GetComponents<Kvh::Actions::Movement::PathMovementBase>()) engine::DestroyImmediate(c);
+      for (auto* c : r.root->GetComponents<Kvh::Entity::Passables::CharacterPassableHandler>())
+        engine::DestroyImmediate(c);
       if (withPath) r.path = r.root->AddComponent<FakePathAction>();
       r.stage = r.root->AddComponent<FakePassableHandler>();
     });
