@@ -8,6 +8,7 @@
 #include "content/arenas/ArenaLayout.h"
 #include "content/arenas/PassableBuilders.h"
 #include "content/arenas/StageElements.h"
+#include "content/endstage/EndStage.h"
 #include "content/templates/Runners.h"
 #include "content/themes/Themes.h"
 #include "engine/core/GameObject.h"
@@ -118,6 +119,12 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
   geometry::Node("Characters", elements->transform())->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
 
   geometry::Node("Theme", root->transform())->AddComponent<Kvh::Entity::Environment::ThemeHandler>();
+
+  // Below the whole track, just over the sea: whoever drops into it has fallen.
+  float lowest = layout->areas.front().height, first = layout->areas.front().z, last = layout->areas.back().z;
+  for (const auto& a : layout->areas) lowest = std::min(lowest, a.height);
+  if (auto* zone = engine::Instantiate(engine::Template::Find(endstage::kFallZone), root->transform()))
+    zone->transform()->SetLocalPosition({0.f, lowest - 4.f, (first + last) * 0.5f});
   return root;
 }
 

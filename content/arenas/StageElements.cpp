@@ -6,11 +6,11 @@
 #include "content/arenas/ArenaGeometry.h"
 #include "content/arenas/ArenaTemplates.h"
 #include "content/arenas/PassableBuilders.h"
+#include "content/endstage/EndStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/world/Gate.h"
-#include "game/results/StandingHolder.h"
 
 namespace content::arenas {
 namespace {
@@ -22,7 +22,7 @@ using geometry::Node;
 constexpr int kEndSteps = 20;
 constexpr float kEndRise = 0.25f;
 constexpr float kEndDepth = 0.7f;
-constexpr float kTopDepth = 12.f;
+constexpr float kTopDepth = 20.f;
 
 // A runner-wide frame with a trigger across it.
 engine::GameObject* BuildGate(engine::Transform* parent) {
@@ -44,9 +44,9 @@ engine::GameObject* BuildPushableButton(engine::Transform* parent) {
   return root;
 }
 
-// The finish: the end stair climbing from the last area, the floor below it
-// for runners that run out of blocks, the top with the finish line and the
-// podium of three steps.
+// The end stage: the end stair climbing from the last area, the floor below
+// it for runners that run out of blocks, and the top, where the finish (the
+// end passable, the multiplier cubes and the podium) stands.
 engine::GameObject* BuildEndStage(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("EndStage", parent);
   const float stairLength = kEndSteps * kEndDepth;
@@ -61,21 +61,8 @@ engine::GameObject* BuildEndStage(engine::Transform* parent) {
                    {0.2f, 1.2f, kTopDepth});
   }
   geometry::Wall("TopBack", root->transform(), {0.f, top, stairLength + kTopDepth + 0.1f}, {16.f, 1.2f, 0.2f});
-
-  auto* finish = Node("Finish", root->transform(), {0.f, top, stairLength + 1.f});
-  finish->tag = "LevelEnd";
-  Box(finish, {0.f, 1.f, 0.f}, {kEndStairWidth, 2.f, 1.f}, true);
-
-  auto* podium = Node("Podium", root->transform(), {0.f, top, stairLength + kTopDepth * 0.6f});
-  Box(podium, {0.f, 1.f, 0.f}, {6.f, 2.f, 3.f}, true);
-  podium->AddComponent<Kvh::Entity::Environment::LevelEnd::StandingHolder>();
-  // First, second and third place, each standing on its "RefPoint".
-  const glm::vec3 places[] = {{0.f, 1.2f, 0.f}, {-2.f, 0.8f, 0.f}, {2.f, 0.4f, 0.f}};
-  for (int i = 0; i < 3; ++i) {
-    auto* step = Node("Place" + std::to_string(i + 1), podium->transform(), places[i] * glm::vec3(1.f, 0.f, 1.f));
-    Mesh(step, "PodiumStep");
-    Node("RefPoint", step->transform(), {0.f, places[i].y, 0.f});
-  }
+  if (auto* finish = engine::Instantiate(engine::Template::Find(endstage::kFinish), root->transform()))
+    finish->transform()->SetLocalPosition({0.f, top, stairLength + 2.f});
   return root;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "game/gameplay/world/ArenaSpawner.h"
+#include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
 #include "game/gameplay/world/WaterSelector.h"
 
@@ -27,10 +28,12 @@ void AddPathGraph() {
 namespace {
 
 // What every level scene holds: the path graph (first, so it is the active
-// one when the arena loads its graph), the arena spawner with its three
-// lists, the block spawner at the origin, the sea and the camera.
+// one when the arena loads its graph), the runners' colour sets, the arena
+// spawner with its three lists, the block spawner at the origin, the sea and
+// the camera.
 void BuildLevelScene(engine::Scene) {
   AddPathGraph();
+  engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
 
   auto* spawner = engine::GameObject::Create("ArenaSpawner")
                       ->AddComponent<Kvh::Entity::Environment::Spawners::ArenaSpawner>();

@@ -9,6 +9,7 @@
 #include "game/gameplay/world/CollectiblePlacer.h"
 #include "game/gameplay/world/GenericObstacle.h"
 #include "game/gameplay/world/ICollectiblePositionHolder.h"
+#include "game/gameplay/world/PassableHolder.h"
 #include "game/monetization/analytics/GAEventHandler.h"
 
 using Kvh::Entity::Environment::ICollectiblePositionHolder;
@@ -54,4 +55,10 @@ ICollectiblePositionHolder* Arena::GetNext(const ICollectiblePositionHolder* are
     return _holders[static_cast<size_t>(target)].get();
   }
   return nullptr;
+}
+
+Kvh::Entity::Passables::PassableHolder* Arena::GetPassableHolderFromIndex(int i) {
+  if (i < 0 || i >= static_cast<int>(_holders.size())) return nullptr;
+  auto* area = dynamic_cast<engine::Component*>(_holders[static_cast<size_t>(i)].get());
+  return area ? area->GetComponent<Kvh::Entity::Passables::PassableHolder>() : nullptr;
 }

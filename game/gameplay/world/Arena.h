@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "game/gameplay/world/ICollectiblePositionHolder.h"
 
+namespace Kvh::Entity::Passables {
+class PassableHolder;
+}
+
 // The root of every arena template. Other parts find the stage areas in
 // order through it.
 class Arena : public engine::Behaviour {
@@ -24,6 +28,10 @@ class Arena : public engine::Behaviour {
   // lie beyond the last area (logged: a content error).
   static Kvh::Entity::Environment::ICollectiblePositionHolder* GetNext(
       const Kvh::Entity::Environment::ICollectiblePositionHolder* area, int amount);
+
+  // The passable holder on the area of stage i; null when there is no such
+  // stage or its area has none.
+  static Kvh::Entity::Passables::PassableHolder* GetPassableHolderFromIndex(int i);
 
   glm::vec3 SpawnPos() const { return spawnPosition; }
 

@@ -8,6 +8,7 @@
 #include "game/gameplay/world/CollectiblePlacer.h"
 #include "game/gameplay/world/GenericObstacle.h"
 #include "game/gameplay/world/GridCollectibleSpawnArea.h"
+#include "game/gameplay/world/PassableHolder.h"
 #include "game/gameplay/world/SkyboxMaterial.h"
 #include "game/gameplay/world/ThemeHandler.h"
 #include "game/gameplay/world/WaterSelector.h"
@@ -29,9 +30,11 @@ engine::GameObject* BuildArena(int areas) {
     root = engine::GameObject::Create("5");
     root->AddComponent<Arena>();
     auto* stages = engine::GameObject::Create("Stages", root->transform());
-    for (int i = 0; i < areas; ++i)
-      engine::GameObject::Create("Area" + std::to_string(i), stages->transform())
-          ->AddComponent<GridCollectibleSpawnArea>();
+    for (int i = 0; i < areas; ++i) {
+      auto* area = engine::GameObject::Create("Area" + std::to_string(i), stages->transform());
+      area->AddComponent<GridCollectibleSpawnArea>();
+      if (i != 1) area->AddComponent<Kvh::Entity::Passables::PassableHolder>();
+    }
     auto* bridge = engine::GameObject::Create("Bridge", root->transform());
     engine::GameObject::Create("Step0", bridge->transform())->AddComponent<Step>();
     engine::GameObject::Create("Step1", bridge->transform())->AddComponent<Step>();
@@ -60,6 +63,17 @@ TEST_F(ArenaTest, GetNextCountsAreasInHierarchyOrder) {
   // Only a target past the last area is a content error; the last area itself just has no next.
   EXPECT_EQ(engine::Log::Count("beyond the last area"), 2);
   EXPECT_EQ(Arena::GetNext(nullptr, 1), nullptr);
+}
+
+TEST_F(ArenaTest, PassableHolderOfAStageIsOnItsArea) {
+  BuildArena(3);
+  using Kvh::Entity::Passables::PassableHolder;
+  EXPECT_EQ(Arena::GetPassableHolderFromIndex(0),
+            dynamic_cast<engine::Component*>(Area(0))->GetComponent<PassableHolder>());
+  EXPECT_NE(Arena::GetPassableHolderFromIndex(2), nullptr);
+  EXPECT_EQ(Arena::GetPassableHolderFromIndex(1), nullptr);  // this area has none
+  EXPECT_EQ(Arena::GetPassableHolderFromIndex(3), nullptr);
+  EXPECT_EQ(Arena::GetPassableHolderFromIndex(-1), nullptr);
 }
 
 TEST_F(ArenaTest, GetNextNeedsTwoAreas) {

@@ -20,6 +20,9 @@
 #include "game/gameplay/characters/AIHackHandler.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ArenaSpawner.h"
+#include "game/gameplay/world/CollectibleSpawnerBase.h"
+#include "game/gameplay/world/ICollectible.h"
+#include "game/core/GameManager.h"
 
 using Kvh::Save::SaveSystem;
 
@@ -117,4 +120,23 @@ TEST_F(SpecialSceneTest, OtherSpecialScenesAndTheSnowRaceOpenWithAnArena) {
   const auto snow = content::arenas::SnowArenas();
   EXPECT_EQ(arena->gameObject()->name(), snow[0]);
   EXPECT_EQ(SaveSystem::SnowRace(), 1);
+}
+
+TEST_F(SpecialSceneTest, RaceStartFillsStageZeroFromTheArenasSpots) {
+  SaveSystem::SetLevel(0);
+  Open(1);
+  world.Step(10);
+  Kvh::Core::GameManager::Playable();
+  world.Step(2);
+  // Every active runner gets its share of stage 0's 120 spots.
+  int active = 0;
+  for (int i = 0; i < Runners()->childCount(); ++i) active += Runners()->GetChild(i)->gameObject()->activeInHierarchy();
+  const auto& blocks = Kvh::Entity::Collectibles::CollectibleSpawnerBase::_collectibles;
+  EXPECT_EQ(static_cast<int>(blocks.size()), active * (120 / active));
+  auto* stage0 = dynamic_cast<engine::Component*>(Arena::_holders.at(0).get());
+  for (const auto& entry : blocks) {
+    auto* block = dynamic_cast<engine::Component*>(entry.collectible.get());
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->transform()->position().y, stage0->transform()->position().y + 0.35f, 0.05f);
+  }
 }
