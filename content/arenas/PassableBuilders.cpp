@@ -121,7 +121,9 @@ engine::GameObject* Stair(engine::Transform* area, int index, glm::vec3 from, gl
                                glm::quat(1.f, 0.f, 0.f, 0.f), {width, 2.f, stepDepth}, {0.f, 0.f, stepDepth * 0.5f},
                                {width, 2.f, 0.1f}, "Step");
   }
-  Trigger("PassTrigger", root->transform(), span + glm::vec3(0.f, 0.f, 0.6f), {width, 2.f, 1.f});
+  // The pass trigger sits on the bridge itself, which notes who entered it last.
+  Box(root, span + glm::vec3(0.f, 1.f, 0.6f), {width, 2.f, 1.f}, true);
+  root->AddComponent<PassableTrigger>();
   auto* gate = Node("Gate", root->transform(), span + glm::vec3(0.f, 0.f, 1.2f));
   bridge->mainCollider = Box(gate, {0.f, 1.f, 0.f}, {width, 2.f, 0.1f});
   Ropes(root->transform(), width, glm::vec3(0.f), span);
