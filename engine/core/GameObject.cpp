@@ -26,19 +26,25 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::RefreshActive() {
+  // Flags for the whole subtree first, hooks after: a creation or enable hook
+  // on a parent already sees its children active, as the game expects.
+  std::vector<Ref<GameObject>> changed;
+  UpdateActiveFlags(changed);
+  for (auto& r : changed) {
+    GameObject* g = r.get();
+    if (!g || g->building_) continue;
+    // Hooks may add components: walk by index.
+    for (size_t i = 0; i < g->components_.size(); ++i) g->components_[i]->Refresh();
+  }
+}
+
+void GameObject::UpdateActiveFlags(std::vector<Ref<GameObject>>& changed) {
   Transform* p = transform_->parent();
   const bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (building_) {
-    for (auto* child : std::vector<Transform*>(transform_->children())) child->gameObject()->RefreshActive();
-    return;
-  }
-  // Hooks may add components or children: walk by index and by snapshot.
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
-  for (auto* child : std::vector<Transform*>(transform_->children())) {
-    if (child->parent() == transform_) child->gameObject()->RefreshActive();
-  }
+  changed.emplace_back(this);
+  for (auto* child : transform_->children()) child->gameObject()->UpdateActiveFlags(changed);
 }
 
 Scene GameObject::scene() const {

@@ -99,6 +99,7 @@ class GameObject : public Object {
   GameObject();
   void Attach(std::unique_ptr<Component> c);
   void RefreshActive();
+  void UpdateActiveFlags(std::vector<Ref<GameObject>>& changed);
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -178,3 +178,30 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPoseAndSiblingOrder) {
   EXPECT_EQ(p->transform()->GetChild(0), d->transform());
   EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
 }
+
+namespace {
+// Looks for an active child's recorder when it wakes.
+struct ChildFinder : Recorder {
+  using Recorder::Recorder;
+  bool foundChild = false;
+  void Awake() override {
+    Recorder::Awake();
+    for (auto* r : gameObject()->GetComponentsInChildren<Recorder>())
+      if (r != this) foundChild = true;
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ActivatingATreeMarksItActiveBeforeAnyHookRuns) {
+  auto* holder = GameObject::Create("holder");
+  holder->SetActive(false);
+  auto* root = GameObject::Create("root", holder->transform());
+  auto* finder = root->AddComponent<ChildFinder>("root");
+  GameObject::Create("child", root->transform())->AddComponent<Recorder>("child");
+  holder->SetActive(true);
+  EXPECT_TRUE(finder->foundChild);
+  EXPECT_EQ(Recorder::log, (Log{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+  Recorder::log.clear();
+  holder->SetActive(false);
+  EXPECT_EQ(Recorder::log, (Log{"root.OnDisable", "child.OnDisable"}));
+}

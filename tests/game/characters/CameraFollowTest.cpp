@@ -104,6 +104,8 @@ TEST_F(CameraFollowTest, GoneStackAnchorCountsAsNoBlocks) {
 }
 
 TEST_F(CameraFollowTest, MapArenaKeepsItsDistanceAndCameraRotation) {
+  // Only the build index matters here: an empty scene, not the arena content.
+  engine::SceneManager::RegisterScene(CameraFollow::kMapArenaScene, "MapArena", [](engine::Scene) {});
   engine::SceneManager::LoadScene(CameraFollow::kMapArenaScene);
   world.Step();
   MakePlayer();
