@@ -8,30 +8,21 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/arenas/ArenaTemplates.h"
-#include "content/scenes/LevelScenes.h"
-#include "content/templates/Blocks.h"
-#include "content/templates/Runners.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
+#include "engine/core/SceneManager.h"
 #include "engine/nav/AstarPath.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/gameplay/characters/AIHackHandler.h"
-#include "game/gameplay/characters/AIPathMovement.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
 #include "game/gameplay/characters/TargetFinder.h"
-#include "game/gameplay/world/AIPassableHandler.h"
-#include "game/gameplay/world/ArenaElementSpawner.h"
-#include "game/gameplay/world/ArenaSpawnerBase.h"
+#include "game/gameplay/world/Arena.h"
+#include "game/gameplay/world/CharacterPassableHandler.h"
 #include "game/gameplay/world/CollectibleBase.h"
-#include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/CollectiblePlacer.h"
-#include "game/gameplay/world/MainCollectibleSpawner.h"
-#include "game/gameplay/world/PassableBridge.h"
 
 namespace {
 
@@ -39,22 +30,6 @@ using Kvh::Entity::Collectibles::ColorsEqual;
 using Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler;
 using Kvh::Entity::Passables::CharacterPassableHandler;
 using Kvh::Utility::TargetFinder;
-
-constexpr const char* kRaceAI = "Tests/RaceAI";
-
-// The AI runner of the game, completed with the stage passing and path
-// movement the runner needs while its template does not carry them yet.
-engine::GameObject* BuildRaceAI(engine::Transform* parent) {
-  auto* g = engine::Instantiate(engine::Template::Find(content::templates::kAIRunner), parent);
-  if (!g) return nullptr;
-  if (!g->GetComponent<CharacterPassableHandler>()) g->AddComponent<Kvh::Entity::Passables::AIPassableHandler>();
-  if (!g->GetComponent<Kvh::Actions::Movement::PathMovementBase>()) {
-    auto* path = g->AddComponent<Kvh::Actions::Movement::AIPathMovement>();
-    path->maxSpeed = 20.f;
-    path->minSpeed = 1.f;
-  }
-  return g;
-}
 
 struct Runner {
   engine::GameObject* root;
@@ -74,34 +49,28 @@ struct RaceTest : ::testing::Test {
 
   void SetUp() override {
     content::RegisterAll();
-    engine::Template::Register(kRaceAI, BuildRaceAI);
     Kvh::Save::SaveSystem::SetLevel(0);
   }
 
-  // The level scene's parts, the arena "1" (three stairs up from stage 0)
-  // with its runners, their colours and the path graph.
+  // The first theme scene at level 0: the arena "1" (three stairs up from
+  // stage 0) with its runners, colours and baked path graph.
   void BuildRace() {
-    // The AI speed slider is looked up when the runners are created.
+    // The AI speed slider the runners look up when created; the level scene
+    // has none of its own yet.
     auto* speed = engine::GameObject::Create("AiSpeed");
     auto* slider = speed->AddComponent<engine::Slider>();
     slider->SetMaxValue(1.f);
     speed->AddComponent<Kvh::Actions::Movement::AiSliderSpeed>()->slider = slider;
-    content::scenes::AddPathGraph();
-    engine::GameObject::Create("CollectibleSpawner")
-        ->AddComponent<Kvh::Entity::Collectibles::MainCollectibleSpawner>()
-        ->collectibleTemplate = engine::Template(content::templates::kMainCollectible);
+    engine::DontDestroyOnLoad(speed);
 
-    // Its runners are made from the race AI template: the arena's parts wake
-    // only when the build scope ends.
-    engine::BuildScope([&] {
-      arena = engine::Instantiate(engine::Template::Find(std::string(content::arenas::kArenaTemplateFolder) + "1"));
-      ASSERT_NE(arena, nullptr);
-      Kvh::Entity::Environment::Spawners::ArenaSpawnerBase::defaultArenaPos = arena->transform()->position();
-      auto* elements = arena->GetComponentInChildren<Kvh::Entity::Environment::ArenaElementSpawner>(true);
-      ASSERT_NE(elements, nullptr);
-      elements->aiTemplate = engine::Template(kRaceAI);
-    });
-    ASSERT_NE(arena, nullptr);
+    auto load = engine::SceneManager::LoadSceneAsync(1);
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(world.StepUntil([&] { return load->isDone(); }, 10));
+    world.StepSeconds(0.5f);
+    auto* placed = engine::FindObjectOfType<Arena>();
+    ASSERT_NE(placed, nullptr);
+    arena = placed->gameObject();
+    ASSERT_EQ(arena->name(), "1");
 
     auto* root = Kvh::Controllers::Playables::AIHackHandler::Transform.get();
     ASSERT_NE(root, nullptr);
@@ -117,10 +86,7 @@ struct RaceTest : ::testing::Test {
       ASSERT_NE(ais.back().brain, nullptr) << "the AI template carries its brain";
     }
 
-    engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
-    world.Step();
-    ASSERT_TRUE(engine::AstarPath::active->Scan());
-    world.StepSeconds(0.5f);
+    ASSERT_FALSE(engine::AstarPath::active->graph().IsEmpty());
   }
 
   // Steps of the arena's bridges that show a colour.
