@@ -12,6 +12,12 @@
 #include "engine/nav/AstarPath.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/characters/AiSliderSpeed.h"
+#include "game/gameplay/characters/PlayerSliderSpeed.h"
 #include "game/gameplay/world/ArenaSpawner.h"
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
@@ -27,11 +33,42 @@ void AddPathGraph() {
 
 namespace {
 
+// The speed sliders the runners read their free-movement speed from, in
+// distance per frame at 60 fps. The AI value is written by the level; the
+// player's is a tuning value, a little above the first levels' AI.
+constexpr float kPlayerSpeed = 0.16f;
+constexpr float kSpeedRangeMax = 0.3f;
+
+void AddSpeedSliders() {
+  auto* ai = engine::GameObject::Create("AiSpeedSlider");
+  auto* aiSlider = ai->AddComponent<engine::Slider>();
+  aiSlider->SetMaxValue(kSpeedRangeMax);
+  ai->AddComponent<Kvh::Actions::Movement::AiSliderSpeed>()->slider = aiSlider;
+
+  auto* player = engine::GameObject::Create("PlayerSpeedSlider");
+  auto* playerSlider = player->AddComponent<engine::Slider>();
+  playerSlider->SetMaxValue(kSpeedRangeMax);
+  playerSlider->SetValue(kPlayerSpeed);
+  player->AddComponent<Kvh::Actions::Movement::PlayerSliderSpeed>()->slider = playerSlider;
+}
+
 // What every level scene holds: the path graph (first, so it is the active
 // one when the arena loads its graph), the runners' colour sets, the arena
 // spawner with its three lists, the block spawner at the origin, the sea and
 // the camera.
+// The on-screen stick the player steers with, on a screen-wide canvas.
+void AddJoystick() {
+  auto* canvas = engine::GameObject::Create("JoystickCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::RectTransform>();
+  auto* stick = engine::GameObject::Create("Joystick", canvas->transform());
+  stick->AddComponent<engine::RectTransform>();
+  stick->AddComponent<engine::Joystick>();
+}
+
 void BuildLevelScene(engine::Scene) {
+  AddSpeedSliders();
+  AddJoystick();
   AddPathGraph();
   engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
 

@@ -24,6 +24,8 @@
 #include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/AIPassableHandler.h"
 #include "game/gameplay/world/PlayerPassableHandler.h"
+#include "game/results/AILevelEndBehaviour.h"
+#include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/SnowBall.h"
 
 namespace content::templates {
@@ -83,6 +85,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::PlayerCharacterCollectibleHandler>();
   root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>();
   root->AddComponent<Kvh::Entity::Passables::PlayerPassableHandler>();
+  root->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
   return root;
 }
 
@@ -97,6 +100,7 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
   root->AddComponent<Kvh::Actions::Movement::AIPathMovement>();
   root->AddComponent<Kvh::Entity::Passables::AIPassableHandler>();
+  root->AddComponent<Kvh::Entity::Environment::LevelEnd::AILevelEndBehaviour>();
   // The brain last: it finds the runner's parts when created.
   root->AddComponent<Kvh::Utility::TargetFinder>();
   return root;

@@ -300,7 +300,8 @@ TEST_F(PlayerMovementTest, ReviveWhileTheFallIsFlaggedKeepsTheController) {
   Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour* levelEnd = nullptr;
   engine::BuildScope([&] {
     player = Spawn(content::templates::kPlayerRunner, {0, 0, 0});
-    levelEnd = player->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
+    levelEnd = player->GetComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
+    if (!levelEnd) levelEnd = player->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
   });
   movement = player->GetComponent<PlayerMovement>();
   auto* controller = player->GetComponent<engine::CharacterController>();
