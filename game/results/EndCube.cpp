@@ -17,8 +17,11 @@ void EndCube::Start() {
   multiplierTexts.clear();
   for (auto* t : GetComponentsInChildren<engine::Text>(true)) multiplierTexts.emplace_back(t);
   index_ = transform()->GetSiblingIndex() + 1;
+  // Appended, not "x" + text: g++ 12 warns falsely (-Wrestrict) on that form.
+  std::string label("x");
+  label += std::to_string(index_);
   for (auto& t : multiplierTexts)
-    if (t) t->SetText("x" + std::to_string(index_));
+    if (t) t->SetText(label);
   if (auto* skin = r.get()) skin->SetBlendShapeWeight(index_, 100.f);
 }
 
