@@ -25,6 +25,7 @@
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/CharacterPassableHandler.h"
 #include "game/gameplay/world/CollectibleBase.h"
+#include "game/gameplay/world/CollectibleSpawnAreaBase.h"
 #include "game/gameplay/world/CollectibleSpawnerBase.h"
 #include "game/gameplay/world/ICollectible.h"
 #include "game/gameplay/world/PassableBase.h"
@@ -89,6 +90,9 @@ bool Autoplay::StepUntil(const std::function<bool()>& pred, float seconds) {
   return pred();
 }
 
+// Closer than this to a passable, the runner is on its way over it.
+constexpr float kAtPassable = 3.f;
+
 bool Autoplay::NextTarget(glm::vec3& target) {
   PlayerMovement* player = Player();
   if (!player) return false;
@@ -123,6 +127,14 @@ bool Autoplay::NextTarget(glm::vec3& target) {
       best = d;
       target = p;
       found = true;
+    }
+  }
+  // At the passable: go on over it, towards the next stage's area.
+  if (found && best < kAtPassable) {
+    for (auto* area : engine::FindObjectsOfType<Kvh::Entity::Environment::CollectibleSpawnAreaBase>()) {
+      if (area->StageIndex() != stage + 1) continue;
+      target = area->transform()->position();
+      return true;
     }
   }
   if (found) return true;
