@@ -1,48 +1,42 @@
 #include "app/Autoplay.h"
+#include "app/JoystickPilot.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <thread>
-
-#include <glm/geometric.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Joystick.h"
 #include "engine/web/WebRequest.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
-#include "game/gameplay/characters/ColorSelector.h"
 #include "game/gameplay/characters/PlayerMovement.h"
+#include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/Arena.h"
-#include "game/gameplay/world/CharacterPassableHandler.h"
-#include "game/gameplay/world/CollectibleBase.h"
-#include "game/gameplay/world/CollectibleSpawnAreaBase.h"
-#include "game/gameplay/world/CollectibleSpawnerBase.h"
-#include "game/gameplay/world/ICollectible.h"
-#include "game/gameplay/world/PassableBase.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LevelEndBehaviourBase.h"
+#include "game/results/PlayerLevelEndBehaviour.h"
+#include "game/results/ReviveCanvas.h"
 #include "game/results/WinLoseController.h"
 
 namespace app {
 
 using Kvh::Actions::Movement::PlayerMovement;
 using Kvh::Controllers::UI::WinLoseController;
+using Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour;
 
 namespace {
 
 constexpr float kStartDelaySeconds = 1.f;
-// Blocks further above or below than this lie on another floor.
-constexpr float kSameFloor = 2.f;
+// How long a screen is shown before the driver taps it.
+constexpr float kTapDelaySeconds = 0.5f;
 
 std::string Format(const char* fmt, float v) {
   char buf[32];
@@ -90,78 +84,21 @@ bool Autoplay::StepUntil(const std::function<bool()>& pred, float seconds) {
   return pred();
 }
 
-// Closer than this to a passable, the runner is on its way over it.
-constexpr float kAtPassable = 3.f;
-
-bool Autoplay::NextTarget(glm::vec3& target) {
+bool Autoplay::TakeControls() {
   PlayerMovement* player = Player();
   if (!player) return false;
-  const glm::vec3 at = player->transform()->position();
-  auto* selector = player->GetComponent<Kvh::DataHolders::ColorSelector>();
-  auto* stageHandler = player->GetComponent<Kvh::Entity::Passables::CharacterPassableHandler>();
-  const int stage = stageHandler ? stageHandler->StageIndex() : 0;
-
-  float best = std::numeric_limits<float>::max();
-  bool found = false;
-  if (selector && CarriedBlocks(player) < kBlocksBeforePassing) {
-    for (const auto& entry : Kvh::Entity::Collectibles::CollectibleSpawnerBase::_collectibles) {
-      auto* block = entry.collectible.get();
-      if (!block || !block->OnGround()) continue;
-      if (!Kvh::Entity::Collectibles::ColorsEqual(block->Color(), selector->Color())) continue;
-      const glm::vec3 p = block->position();
-      if (std::abs(p.y - at.y) > kSameFloor) continue;
-      const float d = glm::distance(glm::vec3(p.x, 0, p.z), glm::vec3(at.x, 0, at.z));
-      if (d < best) {
-        best = d;
-        target = p;
-        found = true;
-      }
-    }
-  }
-  if (found) return true;
-  for (auto* passable : engine::FindObjectsOfType<Kvh::Entity::Passables::PassableBase>()) {
-    if (passable->StageIndex() != stage) continue;
-    const glm::vec3 p = passable->transform()->position();
-    const float d = glm::distance(p, at);
-    if (d < best) {
-      best = d;
-      target = p;
-      found = true;
-    }
-  }
-  // At the passable: go on over it, towards the next stage's area.
-  if (found && best < kAtPassable) {
-    for (auto* area : engine::FindObjectsOfType<Kvh::Entity::Environment::CollectibleSpawnAreaBase>()) {
-      if (area->StageIndex() != stage + 1) continue;
-      target = area->transform()->position();
-      return true;
-    }
-  }
-  if (found) return true;
-  // Nothing known on this stage: the track runs along +z.
-  target = at + glm::vec3(0, 0, 10);
-  return true;
-}
-
-void Autoplay::SteerPlayer() {
-  PlayerMovement* player = Player();
-  if (!player) return;
   engine::Joystick* joystick = player->joystick.get();
   if (!joystick) {
     joystick = engine::FindObjectOfType<engine::Joystick>(true);
-    if (!joystick) return;
+    if (!joystick) return false;
     player->joystick = joystick;
   }
-  glm::vec3 target;
-  if (!NextTarget(target)) return;
-  glm::vec3 d = target - player->transform()->position();
-  d.y = 0;
-  if (glm::length(d) < 1e-3f) {
-    joystick->ResetInput();
-    return;
-  }
-  d = glm::normalize(d);
-  joystick->SetInput({d.x, d.z});
+  engine::GameObject* runner = player->gameObject();
+  if (runner->GetComponent<JoystickPilot>()) return true;
+  // The pilot goes first: the brain finds its path requester when it wakes.
+  runner->AddComponent<JoystickPilot>()->joystick = joystick;
+  runner->AddComponent<Kvh::Utility::TargetFinder>();
+  return true;
 }
 
 std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelReport&)>& onLevel) {
@@ -176,6 +113,10 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     won = w;
   });
   const auto placeToken = WinLoseController::OnLevelFinishAs.Add([&](int p) { place = p; });
+  // The revive screen is declined: the fall ends the level.
+  float reviveShownAt = -1.f;
+  const auto reviveToken =
+      PlayerLevelEndBehaviour::OnReviveScreen.Add([&](bool) { reviveShownAt = engine::Time::unscaledTime(); });
 
   engine::SceneManager::LoadScene(0);
   Step();
@@ -189,6 +130,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     // Let the scene settle (arena placement, graph load) before the start tap.
     StepUntil([] { return false; }, kStartDelaySeconds);
     report.arena = ArenaName();
+    if (!TakeControls()) engine::Log::Error("Autoplay: no player runner or joystick in " + report.arena);
     if (auto* ui = ::UIManager::instance.get()) ui->StartToGameCanvas();
     Kvh::Core::GameManager::StartGame();
 
@@ -199,9 +141,12 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     const bool ended = StepUntil(
         [&] {
           if (finished) return true;
+          if (reviveShownAt >= 0.f && engine::Time::unscaledTime() - reviveShownAt >= kTapDelaySeconds) {
+            reviveShownAt = -1.f;
+            ReviveCanvas::OnReviveChoice(false);
+          }
           // The cube touch throws the stack off as it ends the level.
           if (!Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::_levelEnded) carried = CarriedBlocks(Player());
-          SteerPlayer();
           return false;
         },
         options_.maxRaceSeconds);
@@ -228,6 +173,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
 
   WinLoseController::OnLevelFinish.Remove(finishToken);
   WinLoseController::OnLevelFinishAs.Remove(placeToken);
+  PlayerLevelEndBehaviour::OnReviveScreen.Remove(reviveToken);
   allEnded_ = static_cast<int>(reports.size()) == options_.levels;
   for (const auto& r : reports)
     if (r.result == "unfinished") allEnded_ = false;

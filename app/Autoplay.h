@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 namespace app {
 
 // What one level came to.
@@ -44,14 +42,9 @@ class Autoplay {
   // Frames stepped so far.
   long frames() const { return frames_; }
 
-  // The point the player walks to next: its own blocks until it carries
-  // enough, then the nearest way up from its stage. False when there is no
-  // player.
-  static bool NextTarget(glm::vec3& target);
-  // Points the player's joystick at its next target (one frame's input).
-  static void SteerPlayer();
-  // Blocks the player carries before heading for a passable.
-  static constexpr int kBlocksBeforePassing = 12;
+  // Hands the player's runner to an AI brain that steers it through the
+  // joystick. False when the scene has no player or no joystick.
+  static bool TakeControls();
 
  private:
   void Step();

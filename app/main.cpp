@@ -1,9 +1,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
   cli.add_option("--levels", levels, "Levels the autoplay plays (default 3)")->check(CLI::PositiveNumber);
   cli.add_option("--frames", frames, "Only boot and run this many frames, without playing")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "Seed of the random generator");
-  cli.add_option("--data-dir", dataDir, "Folder for saved progress and preferences");
+  cli.add_option("--data-dir", dataDir,
+                 "Folder for saved progress and preferences (the autoplay uses a fresh one unless given)");
   cli.add_option("--settings", settingsFile, "JSON settings file")->check(CLI::ExistingFile);
   cli.add_option("--journal", journalFile, "Write every call to the outside services to FILE (JSON lines)");
   try {
@@ -47,6 +51,23 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
   if (!HasDisplay()) headless = true;
+
+  // The autoplay plays from a fresh device unless it is given a data folder,
+  // so the same seed always plays the same levels.
+  std::filesystem::path freshDir;
+  if (frames <= 0 && dataDir.empty()) {
+    std::error_code ec;
+    freshDir = std::filesystem::temp_directory_path(ec) / ("fennoclide-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(freshDir, ec);
+    dataDir = freshDir.string();
+  }
+  struct RemoveFresh {
+    std::filesystem::path dir;
+    ~RemoveFresh() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } removeFresh{freshDir};
 
   engine::AppConfig config;
   config.dataDir = dataDir;

@@ -1,5 +1,5 @@
 // Cost of a race frame (runners, blocks, triggers, AI, the autoplay's
-// steering) and the speed of a headless autoplay run.
+// brain on the player) and the speed of a headless autoplay run.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -25,9 +25,9 @@ void BM_RaceFrame(benchmark::State& state) {
   engine::SceneManager::LoadScene(0);
   world.StepUntil([] { return engine::SceneManager::ActiveIndex() > 0 && !engine::SceneManager::LoadPending(); }, 6000);
   world.StepSeconds(1.f);
+  app::Autoplay::TakeControls();
   Kvh::Core::GameManager::StartGame();
   for (auto _ : state) {
-    app::Autoplay::SteerPlayer();
     world.Step();
   }
   state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),

@@ -8,6 +8,7 @@
 #include "content/arenas/ArenaLayout.h"
 #include "content/arenas/PassableBuilders.h"
 #include "content/arenas/StageElements.h"
+#include "content/arenas/LastStageGroundHolder.h"
 #include "content/endstage/EndStage.h"
 #include "content/templates/Runners.h"
 #include "content/themes/Themes.h"
@@ -67,9 +68,13 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
     spots->maxSpawnPositionDataCount = a.spotGroups;
     area->AddComponent<Kvh::Entity::Passables::PassableHolder>();
     auto* ground = geometry::Node("Ground", area->transform());
-    // The floor offers the AI the passables of its area (its parent's parent).
-    geometry::Slab("Floor", ground->transform(), glm::vec3(0.f), {a.width, 1.f, a.depth})
-        ->AddComponent<Kvh::DataHolders::SingleGroundPassableAITargetHolder>();
+    // The floor offers the AI the passables of its area (its parent's parent);
+    // the last one also the end stair.
+    auto* floor = geometry::Slab("Floor", ground->transform(), glm::vec3(0.f), {a.width, 1.f, a.depth});
+    if (i + 1 == layout->areas.size())
+      floor->AddComponent<LastStageGroundHolder>();
+    else
+      floor->AddComponent<Kvh::DataHolders::SingleGroundPassableAITargetHolder>();
     // Low walls along the sides keep runners on the floor.
     for (float side : {-1.f, 1.f})
       geometry::Wall(side < 0 ? "EdgeLeft" : "EdgeRight", ground->transform(), {side * (a.width * 0.5f + 0.1f), 0.f, 0.f},
@@ -85,7 +90,8 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
       if (static_cast<size_t>(p.from) + 1 == i) arriving.push_back({p.x - half, p.x + half});
     }
     // The end stage's stair leaves the last area in the middle.
-    if (i + 1 == layout->areas.size()) leaving.push_back({-kEndStairWidth * 0.5f - 0.2f, kEndStairWidth * 0.5f + 0.2f});
+    if (i + 1 == layout->areas.size())
+      leaving.push_back({-endstage::kStairWidth * 0.5f - 0.2f, endstage::kStairWidth * 0.5f + 0.2f});
     const auto& a = layout->areas[i];
     engine::Transform* ground = areas[i]->Find("Ground");
     EdgeWall(ground, "FarWall", a.depth * 0.5f + 0.1f, a.width, leaving);

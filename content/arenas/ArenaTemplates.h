@@ -11,8 +11,6 @@ inline constexpr const char* kArenaTemplateFolder = "ArenaVariants/Main/";
 inline constexpr const char* kEndStage = "Arena/EndStage";
 inline constexpr const char* kGate = "Arena/Gate";
 inline constexpr const char* kPushableButton = "Arena/PushableButton";
-// The end stage's stair is this wide and leaves the last area in its middle.
-inline constexpr float kEndStairWidth = 6.f;
 
 // The arena names the scenes choose from, by list.
 std::vector<std::string> NormalArenas();

@@ -217,7 +217,7 @@ engine::GameObject* Trampoline(engine::Transform* area, int index, glm::vec3 fro
               {{0.f, 0.f, 0.5f}, {0.f, top, span.z * 0.5f}, span + glm::vec3(0.f, 0.f, 1.5f)}, "Trampoline");
 }
 
-engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width) {
+engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width, int lastStage) {
   auto* root = Node("EndStair", parent);
   auto* bridge = root->AddComponent<Kvh::Entity::Passables::PassableBridge>();
   bridge->endstageBridge = true;
@@ -232,6 +232,14 @@ engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, f
     auto* ground = geometry::Slab("Ground", step->transform(), glm::vec3(0.f), {width, rise, depth}, "EndStep");
     step->ground = ground->GetComponent<engine::BoxCollider>();
   }
+  // Entering at the foot passes the last area: the runner's stage goes on to
+  // the end stage's, before the end passable just beyond closes the race.
+  bridge->SetStageIndex(lastStage);
+  Box(root, {0.f, 1.f, -1.3f}, {width, 2.f, 0.6f}, true);
+  root->AddComponent<PassableTrigger>();
+  // The AI walks to the foot, then up onto the top cube beyond the stair.
+  const float length = depth * static_cast<float>(steps);
+  PassTarget(root, {0.f, 0.f, -1.5f}, {0.f, rise * static_cast<float>(steps), length + 1.5f});
   return root;
 }
 

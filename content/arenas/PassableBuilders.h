@@ -23,7 +23,9 @@ engine::GameObject* Slide(engine::Transform* area, int index, glm::vec3 from, gl
 engine::GameObject* Trampoline(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to);
 
 // The end stage's stair: `steps` end-stair steps climbing along +z from the
-// origin of `parent`, each on its own ground; returns the stair's root.
-engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width);
+// origin of `parent`, each on its own ground, leaving stage `lastStage`;
+// returns the stair's root.
+engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width,
+                             int lastStage);
 
 }  // namespace content::arenas::passables

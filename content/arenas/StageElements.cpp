@@ -19,9 +19,6 @@ using geometry::Box;
 using geometry::Mesh;
 using geometry::Node;
 
-constexpr int kEndSteps = 20;
-constexpr float kEndRise = 0.25f;
-constexpr float kEndDepth = 0.7f;
 constexpr float kTopDepth = 20.f;
 
 // A runner-wide frame with a trigger across it.
@@ -44,25 +41,29 @@ engine::GameObject* BuildPushableButton(engine::Transform* parent) {
   return root;
 }
 
-// The end stage: the end stair climbing from the last area, the floor below
-// it for runners that run out of blocks, and the top, where the finish (the
-// end passable, the multiplier cubes and the podium) stands.
+// The end stage: the end passable and the end stair climbing from the last
+// area, the pit below the stair and the top, where the finish's cubes and
+// podium stand.
 engine::GameObject* BuildEndStage(engine::Transform* parent) {
+  using namespace endstage;
   auto* root = engine::GameObject::Create("EndStage", parent);
-  const float stairLength = kEndSteps * kEndDepth;
-  const float top = kEndSteps * kEndRise;
-  passables::EndStair(root->transform(), kEndSteps, kEndRise, kEndDepth, kEndStairWidth);
-  geometry::Slab("EndFloor", root->transform(), {0.f, -0.4f, stairLength * 0.5f}, {kEndStairWidth + 4.f, 1.f, stairLength});
-  geometry::Slab("Top", root->transform(), {0.f, top, stairLength + kTopDepth * 0.5f}, {16.f, 1.f, kTopDepth});
+  passables::EndStair(root->transform(), kStairSteps, kStairRise, kStairDepth, kStairWidth, kLastStage);
+  // At the stair's foot: whoever enters first has passed the last stage.
+  EndPassable(root->transform(), {0.f, 0.f, -0.6f}, kStairWidth);
+  geometry::Slab("Top", root->transform(), {0.f, kStairTop, kStairLength + kTopDepth * 0.5f}, {16.f, 1.f, kTopDepth});
+  const float wallBase = -kPitDepth - 1.f;
   for (float side : {-1.f, 1.f}) {
     geometry::Wall(side < 0 ? "StairLeft" : "StairRight", root->transform(),
-                   {side * (kEndStairWidth * 0.5f + 0.1f), 0.f, stairLength * 0.5f}, {0.2f, top + 1.2f, stairLength});
-    geometry::Wall(side < 0 ? "TopLeft" : "TopRight", root->transform(), {side * 8.1f, top, stairLength + kTopDepth * 0.5f},
-                   {0.2f, 1.2f, kTopDepth});
+                   {side * (kStairWidth * 0.5f + 0.1f), wallBase, kPitLength * 0.5f},
+                   {0.2f, kStairTop + 1.2f - wallBase, kPitLength});
+    geometry::Wall(side < 0 ? "TopLeft" : "TopRight", root->transform(),
+                   {side * 8.1f, kStairTop, kStairLength + kTopDepth * 0.5f}, {0.2f, 1.2f, kTopDepth});
   }
-  geometry::Wall("TopBack", root->transform(), {0.f, top, stairLength + kTopDepth + 0.1f}, {16.f, 1.2f, 0.2f});
-  if (auto* finish = engine::Instantiate(engine::Template::Find(endstage::kFinish), root->transform()))
-    finish->transform()->SetLocalPosition({0.f, top, stairLength + 2.f});
+  geometry::Wall("PitEnd", root->transform(), {0.f, wallBase, kPitLength + 0.1f},
+                 {kStairWidth, kStairTop - wallBase - 0.5f, 0.2f});
+  geometry::Wall("TopBack", root->transform(), {0.f, kStairTop, kStairLength + kTopDepth + 0.1f}, {16.f, 1.2f, 0.2f});
+  if (auto* finish = engine::Instantiate(engine::Template::Find(kFinish), root->transform()))
+    finish->transform()->SetLocalPosition(glm::vec3(0.f));
   return root;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/arenas/ArenaGeometry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -18,10 +20,6 @@ namespace content::endstage {
 namespace {
 
 using namespace Kvh::Entity::Environment::LevelEnd;
-
-constexpr float kCubeDepth = 2.f;
-constexpr float kCubeRise = 0.5f;
-constexpr float kCubeWidth = 4.f;
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, glm::vec3 local) {
   auto* g = engine::GameObject::Create(name, parent);
@@ -40,18 +38,19 @@ engine::BoxCollider* Trigger(engine::GameObject* g, glm::vec3 center, glm::vec3 
 engine::GameObject* BuildFinish(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("Finish", parent);
 
-  // Entering the cube row counts as passing the last stage.
-  auto* passable = Node("EndPassable", root->transform(), {0.f, 0.f, -1.f});
-  Trigger(passable, {0.f, 1.f, 0.f}, {kCubeWidth, 2.f, 0.5f});
-  passable->AddComponent<EndPassableHolder>();
-
   auto* row = Node("Cubes", root->transform(), {0.f, 0.f, 0.f});
   auto* colours = root->AddComponent<EndStageHolder>();
   auto transparent = std::make_shared<engine::Material>("CubeTransparent");
+  const float stretch = kPitLength / static_cast<float>(kCubeCount - 1);
   for (int i = 0; i < kCubeCount; ++i) {
-    auto* cubeObject = Node("Cube" + std::to_string(i + 1), row->transform(),
-                            {0.f, kCubeRise * static_cast<float>(i), kCubeDepth * static_cast<float>(i) + kCubeDepth * 0.5f});
-    Trigger(cubeObject, {0.f, 1.f, 0.f}, {kCubeWidth, 2.f, kCubeDepth * 0.9f});
+    const bool top = i + 1 == kCubeCount;
+    const float depth = top ? kTopCubeDepth : stretch;
+    const glm::vec3 at = top ? glm::vec3(0.f, kStairTop, kStairLength + depth * 0.5f)
+                             : glm::vec3(0.f, -kPitDepth, stretch * (static_cast<float>(i) + 0.5f));
+    auto* cubeObject = Node("Cube" + std::to_string(i + 1), row->transform(), at);
+    // Low enough that runners climbing the stair above never reach it.
+    Trigger(cubeObject, {0.f, 0.5f, 0.f}, {kStairWidth, 1.f, depth * 0.9f});
+    arenas::geometry::Slab("Floor", cubeObject->transform(), glm::vec3(0.f), {kStairWidth, 1.f, depth}, "EndCube");
     auto* body = Node("Body", cubeObject->transform(), {0.f, 0.f, 0.f})->AddComponent<engine::MeshRenderer>();
     auto* glass = Node("Glass", cubeObject->transform(), {0.f, 0.f, 0.f})->AddComponent<engine::MeshRenderer>();
     Node("Label", cubeObject->transform(), {0.f, 0.2f, 0.f})->AddComponent<engine::Text>();
@@ -65,8 +64,8 @@ engine::GameObject* BuildFinish(engine::Transform* parent) {
 
   // The podium beyond the last cube: its children are the steps, each with
   // its seat "RefPoint".
-  const float podiumZ = kCubeDepth * kCubeCount + 3.f;
-  auto* podium = Node("Podium", root->transform(), {0.f, kCubeRise * kCubeCount, podiumZ});
+  const float podiumZ = kStairLength + kTopCubeDepth + 3.f;
+  auto* podium = Node("Podium", root->transform(), {0.f, kStairTop, podiumZ});
   Trigger(podium, {0.f, 1.f, 0.f}, {6.f, 2.f, 3.f});
   const glm::vec3 places[] = {{0.f, 1.2f, 0.f}, {-2.f, 0.8f, 0.f}, {2.f, 0.4f, 0.f}};
   for (int i = 0; i < 3; ++i) {
@@ -86,6 +85,13 @@ engine::GameObject* BuildFallZone(engine::Transform* parent) {
 }
 
 }  // namespace
+
+engine::GameObject* EndPassable(engine::Transform* parent, glm::vec3 local, float width) {
+  auto* passable = Node("EndPassable", parent, local);
+  Trigger(passable, {0.f, 1.f, 0.f}, {width, 2.f, 0.5f});
+  passable->AddComponent<EndPassableHolder>();
+  return passable;
+}
 
 void RegisterEndStageTemplates() {
   engine::Template::Register(kFinish, BuildFinish);

@@ -1,16 +1,47 @@
 #pragma once
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace content::endstage {
 
-// The finish an arena's end stage places at the top of its stairs: the end
-// passable's trigger, the row of multiplier cubes and the podium with three
-// steps. Its origin is the foot of the cube row; the track runs along +z.
+// The finish an arena's end stage places at the foot of its stair: the
+// multiplier cubes and the podium with three steps. The first cubes lie in
+// the pit under the stair, one under each stretch of it, so a runner that
+// runs out of blocks on the way up drops onto the cube of how far it got;
+// the last cube is at the top, where the stair ends, and the podium beyond.
+// The track runs along +z.
 inline constexpr const char* kFinish = "LevelEnd/Finish";
 // A wide trigger tagged "LevelEnd" for below the track: runners that drop
 // into it have fallen.
 inline constexpr const char* kFallZone = "LevelEnd/FallZone";
 
 inline constexpr int kCubeCount = 5;
+
+// Every arena has three stage areas; the end stair leaves the last.
+inline constexpr int kLastStage = 2;
+
+// The end stair the finish is laid out for.
+inline constexpr int kStairSteps = 20;
+inline constexpr float kStairRise = 0.25f;
+inline constexpr float kStairDepth = 1.2f;
+inline constexpr float kStairWidth = 6.f;
+inline constexpr float kStairLength = kStairSteps * kStairDepth;
+inline constexpr float kStairTop = kStairSteps * kStairRise;
+// How far below the stair's foot the pit cubes' tops lie.
+inline constexpr float kPitDepth = 2.f;
+// The top cube's depth along the track.
+inline constexpr float kTopCubeDepth = 3.f;
+// The pit runs on this far past the stair's end, under the top cube, so a
+// runner dropping from the last steps still lands on a cube.
+inline constexpr float kPitLength = kStairLength + 2.f;
+
+// The end passable's trigger, `width` wide: entering it starts the climb to
+// the cubes (the last stage is passed).
+engine::GameObject* EndPassable(engine::Transform* parent, glm::vec3 local, float width);
 
 void RegisterEndStageTemplates();
 

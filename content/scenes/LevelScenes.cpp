@@ -22,6 +22,11 @@
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
 #include "game/gameplay/world/WaterSelector.h"
+#include "game/core/UIManager.h"
+#include "game/results/EndCanvas.h"
+#include "game/results/LossObjectHandler.h"
+#include "game/results/ReviveCanvas.h"
+#include "game/results/WinObjectHandler.h"
 
 namespace content::scenes {
 
@@ -66,9 +71,42 @@ void AddJoystick() {
   stick->AddComponent<engine::Joystick>();
 }
 
+engine::GameObject* ScreenCanvas(const std::string& name, engine::Transform* parent, bool shown) {
+  auto* g = engine::GameObject::Create(name, parent);
+  g->AddComponent<engine::Canvas>();
+  g->AddComponent<engine::RectTransform>();
+  g->SetActive(shown);
+  return g;
+}
+
+// The level's screens and their switcher: the start screen shown, the
+// in-race screen, the revive screen and the end screen with its win and
+// loss panels.
+void AddScreens() {
+  auto* root = engine::GameObject::Create("Screens");
+  auto* ui = root->AddComponent<::UIManager>();
+  ui->startCanvas = ScreenCanvas("StartCanvas", root->transform(), true);
+  ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
+  auto* revive = ScreenCanvas("ReviveCanvas", root->transform(), false);
+  revive->AddComponent<ReviveCanvas>();
+  ui->reviveCanvas = revive;
+
+  auto* end = ScreenCanvas("EndCanvas", root->transform(), false);
+  auto* canvas = end->AddComponent<EndCanvas>();
+  auto* panel = engine::GameObject::Create("NormalPanel", end->transform());
+  panel->SetActive(false);
+  canvas->normalPanel = panel;
+  auto* win = engine::GameObject::Create("Win", panel->transform());
+  win->AddComponent<WinObjectHandler>();
+  auto* loss = engine::GameObject::Create("Loss", panel->transform());
+  loss->AddComponent<LossObjectHandler>();
+  ui->endCanvas = end;
+}
+
 void BuildLevelScene(engine::Scene) {
   AddSpeedSliders();
   AddJoystick();
+  AddScreens();
   AddPathGraph();
   engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
 

@@ -59,6 +59,9 @@ class PassableBase : public engine::Behaviour,
   Core::ActionType actionType() const override { return actionType_; }
   void SetActionType(Core::ActionType type) override { actionType_ = type; }
   int StageIndex() const override { return stageIndex_; }
+  // For an end-stage passable, which has no area among its parents: the
+  // stage it leaves, as the scene gives it.
+  void SetStageIndex(int stage) { stageIndex_ = stage; }
 
   DataHolders::PassableInformation* PassableInformation() override { return information_.get(); }
 

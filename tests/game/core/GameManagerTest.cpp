@@ -376,7 +376,8 @@ TEST_F(GameFlowTest, LevelLoaderWorksWithAndWithoutGameManagerAndScreenSwitcher)
 
   ASSERT_TRUE(Boot());
   GameManager::StartGame();
-  auto* ui = engine::GameObject::Create("UI")->AddComponent<UIManager>();
+  auto* ui = UIManager::instance.get();
+  ASSERT_NE(ui, nullptr) << "the level scene has its screen switcher";
   auto* end = engine::GameObject::Create("end");
   auto* loading = engine::GameObject::Create("loading");
   loading->SetActive(false);

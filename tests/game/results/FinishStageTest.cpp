@@ -238,7 +238,6 @@ TEST_F(FinishStageTest, FinishTemplateCarriesTheCubeRowAndThePodium) {
   ASSERT_TRUE(podium);
   ASSERT_EQ(podium->transform()->childCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(podium->transform()->GetChild(i)->GetChild(0)->gameObject()->name(), "RefPoint");
-  EXPECT_TRUE(finish->GetComponentInChildren<EndPassableHolder>(true));
   EXPECT_FALSE(StandingHolder::worked);
 }
 

@@ -23,8 +23,8 @@
 #include "game/ui/PlayerCanvasHandler.h"
 #include "platform/Journal.h"
 
-// A level scene with the runners' root, the end canvas and its two panels,
-// and runners from the game's templates placed along the track.
+// A level scene (with its end canvas and the canvas's two panels), the
+// runners' root and runners from the game's templates placed along the track.
 struct ResultsTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.contentDir = content::ContentDir()}};
   engine::GameObject* root = nullptr;
@@ -35,14 +35,11 @@ struct ResultsTest : ::testing::Test {
   void SetUp() override {
     content::RegisterAll();
     LoadLevelScene(SceneIndex());
-    canvas = engine::GameObject::Create("EndCanvas")->AddComponent<EndCanvas>();
-    canvas->Init();
-    auto* win = engine::GameObject::Create("Win", canvas->transform());
-    win->AddComponent<WinObjectHandler>();
-    win->SetActive(false);
-    auto* loss = engine::GameObject::Create("Loss", canvas->transform());
-    loss->AddComponent<LossObjectHandler>();
-    loss->SetActive(false);
+    // The level scene's own end screen, with its win and loss panels.
+    canvas = EndCanvas::instance.get();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->GetComponentInChildren<WinObjectHandler>(true), nullptr);
+    ASSERT_NE(canvas->GetComponentInChildren<LossObjectHandler>(true), nullptr);
     root = engine::GameObject::Create("Runners");
     root->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
   }

@@ -1,0 +1,124 @@
+#include "app/JoystickPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
+#include "engine/nav/Path.h"
+#include "engine/nav/Seeker.h"
+#include "engine/ui/Joystick.h"
+#include "game/gameplay/characters/TargetFinder.h"
+#include "game/results/EndCube.h"
+#include "game/results/PlayerLevelEndBehaviour.h"
+
+namespace app {
+
+void JoystickPilot::Awake() {
+  seeker_ = GetComponent<engine::Seeker>();
+  if (!seeker_) seeker_ = gameObject()->AddComponent<engine::Seeker>();
+}
+
+void JoystickPilot::UpdateTarget(glm::vec3 target) {
+  target_ = target;
+  auto* seeker = seeker_.get();
+  if (!seeker) return;
+  // Only the latest request is answered; a superseded one never calls back.
+  auto request = std::make_shared<std::weak_ptr<engine::Path>>();
+  *request = seeker->StartPath(transform()->position(), target,
+                               [self = engine::Ref<JoystickPilot>(this), request](engine::Path& result) {
+                                 auto held = request->lock();
+                                 auto* me = self.get();
+                                 if (!me || !held || held.get() != &result || result.error) return;
+                                 me->path_ = held;
+                                 me->waypoint_ = 0;
+                               });
+}
+
+void JoystickPilot::RemovePath() {
+  path_.reset();
+  Release();
+}
+
+void JoystickPilot::Release() {
+  if (auto* stick = joystick.get()) stick->ResetInput();
+}
+
+void JoystickPilot::OnEnable() {
+  Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour::OnStairStart.Add(this, &JoystickPilot::OnStairStart);
+}
+
+void JoystickPilot::OnDisable() {
+  Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour::OnStairStart.Remove(this, &JoystickPilot::OnStairStart);
+  Release();
+}
+
+void JoystickPilot::OnStairStart(bool) {
+  if (auto* brain = GetComponent<Kvh::Utility::TargetFinder>()) brain->SetEnabled(false);
+  path_.reset();
+  // The top cube is the far end of the climb; without cubes, straight on.
+  const Kvh::Entity::Environment::LevelEnd::EndCube* top = nullptr;
+  for (const auto* cube : engine::FindObjectsOfType<Kvh::Entity::Environment::LevelEnd::EndCube>())
+    if (!top || cube->Index() > top->Index()) top = cube;
+  climbTo_ = top ? top->transform()->position() : transform()->position() + transform()->forward() * 100.f;
+}
+
+void JoystickPilot::Steer(glm::vec3 towards) {
+  const glm::vec3 position = transform()->position();
+  const glm::vec3 direction = engine::Normalized(glm::vec3(towards.x - position.x, 0.f, towards.z - position.z));
+  if (auto* stick = joystick.get()) stick->SetInput({direction.x, direction.z});
+}
+
+bool JoystickPilot::Unstick() {
+  const float dt = engine::Time::deltaTime();
+  if (wiggleFor_ > 0.f) {
+    wiggleFor_ -= dt;
+    joystick->SetInput(wiggle_);
+    if (wiggleFor_ <= 0.f) {
+      if (auto* brain = GetComponent<Kvh::Utility::TargetFinder>(); brain && brain->enabled()) brain->ResetProps();
+      path_.reset();
+    }
+    return true;
+  }
+  const glm::vec3 position = transform()->position();
+  const bool steering = path_ || climbTo_;
+  if (!steering || engine::Magnitude(position - lastPosition_) > 0.05f * std::max(dt * 60.f, 1e-3f)) {
+    stillFor_ = 0.f;
+  } else if ((stillFor_ += dt) >= kStuckSeconds) {
+    stillFor_ = 0.f;
+    wiggleFor_ = kWiggleSeconds;
+    const float angle = engine::Random::Range(0.f, 6.2831853f);
+    wiggle_ = {std::cos(angle), std::sin(angle)};
+  }
+  lastPosition_ = position;
+  return false;
+}
+
+void JoystickPilot::Update() {
+  if (!joystick) return;
+  if (Unstick()) return;
+  if (climbTo_) return Steer(*climbTo_);
+  if (!path_ || waypoint_ >= static_cast<int>(path_->vectorPath.size())) {
+    Release();
+    return;
+  }
+  const glm::vec3 position = transform()->position();
+  glm::vec3 waypoint = path_->vectorPath[waypoint_];
+  glm::vec3 offset(waypoint.x - position.x, 0.f, waypoint.z - position.z);
+  if (engine::Magnitude(offset) < kWaypointDistance) {
+    if (++waypoint_ >= static_cast<int>(path_->vectorPath.size())) {
+      path_.reset();
+      Release();
+      onJobDone_();
+      return;
+    }
+    waypoint = path_->vectorPath[waypoint_];
+    offset = glm::vec3(waypoint.x - position.x, 0.f, waypoint.z - position.z);
+  }
+  Steer(waypoint);
+}
+
+}  // namespace app
