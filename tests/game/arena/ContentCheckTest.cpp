@@ -25,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/testing/World.h"
 #include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/characters/PassableAITargetHolderBase.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ArenaElementData.h"
 #include "game/gameplay/world/CollectiblePositionData.h"
@@ -197,6 +198,21 @@ TEST_P(ContentCheck, PlacedArenaHasItsAreasInOrderAndEveryPassableLeadsToOne) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->transform()->childCount(), kRunners);
   EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->tag, "Player");
+
+  // The last area's floor offers the AI the end stair, which the arena
+  // places at the scene root, out of the area's own children.
+  world.StepSeconds(0.2f);
+  auto* lastArea = dynamic_cast<engine::Component*>(Arena::_holders[2].get());
+  ASSERT_NE(lastArea, nullptr);
+  auto* floor = lastArea->GetComponentInChildren<Kvh::DataHolders::PassableAITargetHolderBase>();
+  ASSERT_NE(floor, nullptr);
+  bool offersEndStair = false;
+  for (const auto& t : floor->passables) {
+    auto* c = dynamic_cast<engine::Component*>(t.get());
+    auto* bridge = c ? c->GetComponent<Kvh::Entity::Passables::PassableBase>() : nullptr;
+    offersEndStair = offersEndStair || (bridge && bridge->endstageBridge);
+  }
+  EXPECT_TRUE(offersEndStair);
 }
 
 TEST_P(ContentCheck, BakedGraphReachesTheEndStageFromEveryStart) {

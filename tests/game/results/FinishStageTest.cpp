@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/arenas/ArenaTemplates.h"
 #include "content/endstage/EndStage.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtraBlockTotalSave.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
+#include "game/gameplay/characters/IAITarget.h"
+#include "game/gameplay/world/PassableBridge.h"
+#include "game/gameplay/world/PassableTrigger.h"
 #include "game/results/AILevelEndBehaviour.h"
 #include "game/results/EndCube.h"
 #include "game/results/EndPassableHolder.h"
@@ -239,6 +243,47 @@ TEST_F(FinishStageTest, FinishTemplateCarriesTheCubeRowAndThePodium) {
   ASSERT_EQ(podium->transform()->childCount(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(podium->transform()->GetChild(i)->GetChild(0)->gameObject()->name(), "RefPoint");
   EXPECT_FALSE(StandingHolder::worked);
+  // Cubes 1-4 lie in the pit under the stair, one after another along the
+  // track; cube 5 is at the top, where the stair ends.
+  using namespace content::endstage;
+  for (size_t i = 0; i + 1 < cubes.size(); ++i) {
+    const glm::vec3 at = cubes[i]->transform()->localPosition();
+    EXPECT_FLOAT_EQ(at.y, -kPitDepth) << i;
+    EXPECT_LT(at.z, cubes[i + 1]->transform()->localPosition().z) << i;
+  }
+  EXPECT_FLOAT_EQ(cubes.back()->transform()->localPosition().y, kStairTop);
+  EXPECT_GT(cubes.back()->transform()->localPosition().z, kStairLength);
+}
+
+// The end stage an arena places past its last area: the end stair leaves the
+// last stage, its pass trigger comes before the end passable at its foot, and
+// the AI's way up ends on the top cube.
+TEST_F(FinishStageTest, EndStageLeavesTheLastStageThroughItsStair) {
+  auto* stage = engine::Instantiate(engine::Template::Find(content::arenas::kEndStage), nullptr);
+  ASSERT_TRUE(stage);
+  world.Step();
+  auto* stair = stage->GetComponentInChildren<Kvh::Entity::Passables::PassableBridge>(true);
+  ASSERT_TRUE(stair);
+  EXPECT_TRUE(stair->endstageBridge);
+  EXPECT_EQ(stair->StageIndex(), content::endstage::kLastStage);
+  auto* passTrigger = stair->GetComponent<Kvh::Entity::Passables::PassableTrigger>();
+  ASSERT_TRUE(passTrigger);
+  auto* endPassable = stage->GetComponentInChildren<EndPassableHolder>(true);
+  ASSERT_TRUE(endPassable);
+  const float passZ = stair->transform()->position().z + stair->GetComponent<engine::BoxCollider>()->center().z;
+  EXPECT_LT(passZ, endPassable->transform()->position().z) << "the stage advances before the race closes";
+  EXPECT_LT(endPassable->transform()->position().z, 0.f) << "at the stair's foot";
+
+  auto* target = stair->GetComponent<Kvh::Entity::AITargets::IAITarget>();
+  ASSERT_TRUE(target);
+  const auto way = target->TargetPositions();
+  ASSERT_TRUE(way);
+  ASSERT_EQ(way->size(), 2u);
+  const auto cubes = stage->GetComponentsInChildren<EndCube>(true);
+  ASSERT_FALSE(cubes.empty());
+  const glm::vec3 top = cubes.back()->transform()->position();
+  EXPECT_NEAR(way->back().y, top.y, 1e-4f);
+  EXPECT_NEAR(way->back().z, top.z, content::endstage::kTopCubeDepth * 0.5f);
 }
 
 }  // namespace
