@@ -26,16 +26,15 @@ void JoystickPilot::UpdateTarget(glm::vec3 target) {
   target_ = target;
   auto* seeker = seeker_.get();
   if (!seeker) return;
-  // Only the latest request is answered; a superseded one never calls back.
-  auto request = std::make_shared<std::weak_ptr<engine::Path>>();
-  *request = seeker->StartPath(transform()->position(), target,
-                               [self = engine::Ref<JoystickPilot>(this), request](engine::Path& result) {
-                                 auto held = request->lock();
-                                 auto* me = self.get();
-                                 if (!me || !held || held.get() != &result || result.error) return;
-                                 me->path_ = held;
-                                 me->waypoint_ = 0;
-                               });
+  // Only the latest request is answered (a superseded one never calls back),
+  // so the answered path is the seeker's current one.
+  seeker->StartPath(transform()->position(), target, [self = engine::Ref<JoystickPilot>(this)](engine::Path& result) {
+    auto* me = self.get();
+    auto* s = me ? me->seeker_.get() : nullptr;
+    if (!s || s->GetCurrentPath().get() != &result || result.error) return;
+    me->path_ = s->GetCurrentPath();
+    me->waypoint_ = 0;
+  });
 }
 
 void JoystickPilot::RemovePath() {

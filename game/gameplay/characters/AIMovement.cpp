@@ -114,13 +114,13 @@ void AIMovement::UpdateTarget(glm::vec3 newTarget) {
     engine::Log::Error("You should attach AStarPathCreator component if you want to use AStarPathfinding.");
     return;
   }
-  // The seeker answers only its latest request; a superseded one never calls back.
-  auto request = std::make_shared<std::weak_ptr<engine::Path>>();
-  *request = seeker->StartPath(transform()->position(), newTarget,
-                               [self = engine::Ref<AIMovement>(this), request](engine::Path& result) {
-                                 auto held = request->lock();
-                                 if (auto* me = self.get(); me && held && held.get() == &result) me->OnPathComplete(held);
-                               });
+  // The seeker answers only its latest request (a superseded one never calls
+  // back), so the answered path is its current one.
+  seeker->StartPath(transform()->position(), newTarget, [self = engine::Ref<AIMovement>(this)](engine::Path& result) {
+    auto* me = self.get();
+    auto* s = me ? me->_seeker.get() : nullptr;
+    if (s && s->GetCurrentPath().get() == &result) me->OnPathComplete(s->GetCurrentPath());
+  });
 }
 
 void AIMovement::OnPathComplete(const std::shared_ptr<engine::Path>& result) {
