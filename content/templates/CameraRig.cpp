@@ -1,9 +1,16 @@
 #include "content/templates/CameraRig.h"
 
+#include "content/templates/AnimationClipSet.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/CameraAnimation.h"
 #include "game/core/CameraFollow.h"
 
 namespace content::templates {
@@ -25,11 +32,36 @@ engine::GameObject* BuildCameraRig(engine::Transform* parent) {
   cam->transform()->SetLocalPosition({0.f, 14.f, -11.f});
   cam->transform()->SetLocalRotation(engine::Euler(50.f, 0.f, 0.f));
   cam->AddComponent<engine::Camera>();
+  // The end-of-level move, played when the level ends or the player is out.
+  AnimationClipSet::LoadInto(*cam->AddComponent<engine::Animation>(), kCameraClips);
+  cam->AddComponent<Kvh::Utility::CameraAnimation>()->infinityTutorial = engine::AssetReference(kInfinityTutorial);
+
+  // Falling snow in front of the camera, shown only in the snow race.
+  auto* snow = engine::GameObject::Create("SnowParticle", cam->transform());
+  snow->transform()->SetLocalPosition({0.f, 2.f, 8.f});
+  snow->AddComponent<engine::ParticleSystem>();
+  snow->SetActive(false);
+  follow->snowParticle = snow;
   return rig;
+}
+
+// A swipe-in-a-loop hint low in the view; the rig's camera gives it this
+// pose as its own local one.
+engine::GameObject* BuildInfinityTutorial(engine::Transform* parent) {
+  auto* hint = engine::GameObject::Create("InfinityTutorial", parent);
+  hint->transform()->SetLocalPosition({0.f, -2.5f, 7.f});
+  hint->transform()->SetLocalRotation(engine::Euler(-40.f, 0.f, 0.f));
+  hint->transform()->SetLocalScale(glm::vec3(0.6f));
+  hint->AddComponent<engine::MeshFilter>()->SetMesh(engine::Mesh::Create("InfinityTutorial"));
+  hint->AddComponent<engine::MeshRenderer>();
+  return hint;
 }
 
 }  // namespace
 
-void RegisterCameraRig() { engine::Template::Register(kCameraRig, BuildCameraRig); }
+void RegisterCameraRig() {
+  engine::Template::Register(kCameraRig, BuildCameraRig);
+  engine::Template::Register(kInfinityTutorial, BuildInfinityTutorial);
+}
 
 }  // namespace content::templates

@@ -7,6 +7,11 @@
 
 namespace Kvh::Entity::Environment::LevelEnd {
 
+void EndStageAnimationEventHandler::Awake() {
+  AddMessage("OnStartFall", [this](const std::string&) { OnStartFall(); });
+  AddMessage("StartAnimate", [this](const std::string&) { StartAnimate(); });
+}
+
 void EndStageAnimationEventHandler::OnStartFall() {
   if (!shouldFall) return;
   engine::Camera* camera = engine::Camera::main();

@@ -12,6 +12,10 @@ class EndStageAnimationEventHandler : public engine::Behaviour {
   void OnStartFall();
   // Shakes the stage.
   void StartAnimate();
+
+ protected:
+  // The stage animation's clip events reach these two by name.
+  void Awake() override;
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd
