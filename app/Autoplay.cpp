@@ -1,10 +1,8 @@
 #include "app/Autoplay.h"
 #include "app/JoystickPilot.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Joystick.h"
-#include "engine/web/WebRequest.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
@@ -66,10 +63,7 @@ std::string LevelReport::Line() const {
 Autoplay::Autoplay(Options options) : options_(options) {}
 
 void Autoplay::Step() {
-  // While a web request is in flight a frame takes its real duration, so a
-  // time-out in seconds spans as many frames as on a device.
-  if (engine::WebRequest::ActiveCount() > 0)
-    std::this_thread::sleep_for(std::chrono::duration<float>(options_.dt));
+  // Frames run as fast as they can: nothing waits on the wall clock.
   engine::Application::Step(options_.dt);
   ++frames_;
 }

@@ -1,10 +1,8 @@
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include <unistd.h>
 
@@ -17,7 +15,6 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/web/WebRequest.h"
 #include "platform/Journal.h"
 
 namespace {
@@ -109,22 +106,10 @@ int main(int argc, char** argv) {
 
   engine::SceneManager::LoadScene(0);
 
-  // Frames run as fast as they can, except while a web request is in flight:
-  // then each frame takes its real duration, so a time-out in seconds spans
-  // as many frames as on a device.
+  // Frames run as fast as they can: nothing waits on the wall clock.
   const float dt = 1.f / 60.f;
-  const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(dt));
   int ran = 0;
-  auto next = std::chrono::steady_clock::now();
-  for (; ran < frames && !engine::Application::quitRequested(); ++ran) {
-    if (engine::WebRequest::ActiveCount() > 0) {
-      std::this_thread::sleep_until(next);
-      next += frameTime;
-    } else {
-      next = std::chrono::steady_clock::now() + frameTime;
-    }
-    engine::Application::Step(dt);
-  }
+  for (; ran < frames && !engine::Application::quitRequested(); ++ran) engine::Application::Step(dt);
   engine::Application::SendQuit();
   engine::PlayerPrefs::Save();
   const engine::Scene scene = engine::SceneManager::GetActiveScene();

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace engine::testing {
 
@@ -138,6 +139,8 @@ void LoopbackHttpServer::Serve() {
       held_.push_back(c);
       continue;
     }
+    for (const auto until = Clock::now() + reply.delay; !stop_ && Clock::now() < until;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
                             "\r\nConnection: close\r\n\r\n" + reply.body;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,6 +20,9 @@ class LoopbackHttpServer {
     int status = 200;
     std::string body = "ok";
     bool silent = false;  // read the request, never answer
+    // Answers only after this long (a slow network or a loaded machine);
+    // the server serves nothing else meanwhile.
+    std::chrono::milliseconds delay{0};
   };
   static Reply Silent() { return Reply{.status = 0, .body = {}, .silent = true}; }
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct ClientState {
   CURLM* multi = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
   std::vector<Answer> answers;  // responder answers and aborts, told at their frame
+  // Ended while a settle waited for another request: told at the next poll.
+  std::vector<std::shared_ptr<WebRequest>> ended;
   WebRequest::Responder responder;
 };
 
@@ -72,6 +75,27 @@ void EndTransfer(Transfer& t, CURLcode code, std::vector<std::shared_ptr<WebRequ
 void Drop(Transfer& t) {
   curl_multi_remove_handle(S().multi, t.easy);
   curl_easy_cleanup(t.easy);
+}
+
+// Moves the transfers curl reports done into `finished`, outcome set.
+void CollectDone(std::vector<std::shared_ptr<WebRequest>>& finished) {
+  auto& s = S();
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = s.transfers.find(msg->easy_handle);
+    if (it == s.transfers.end()) continue;
+    const CURLcode code = msg->data.result;  // read before the handle goes
+    EndTransfer(*it->second, code, finished);
+    Drop(*it->second);
+    s.transfers.erase(it);
+  }
+}
+
+bool InFlight(const WebRequest& request) {
+  for (const auto& [easy, t] : S().transfers)
+    if (t->request.get() == &request) return true;
+  return false;
 }
 }  // namespace
 
@@ -148,8 +172,61 @@ void WebClient::SetResponder(WebRequest::Responder responder) {
   S().responder = std::move(responder);
 }
 
+void WebClient::Settle(WebRequest& request) {
+  auto& s = S();
+  if (request.isDone()) return;
+  for (auto it = s.answers.begin(); it != s.answers.end(); ++it) {
+    if (it->request.get() != &request) continue;
+    auto keep = it->request;
+    s.answers.erase(it);
+    if (keep->result() == WebResult::InProgress) {
+      WebResponse answer = s.responder ? s.responder(keep->url()) : WebResponse{WebResult::ConnectionError, 0, {}, "no responder"};
+      WebClient::SetOutcome(*keep, answer.result, answer.responseCode, std::move(answer.text), std::move(answer.error));
+    }
+    keep->Complete();
+    return;
+  }
+  std::shared_ptr<WebRequest> keep;
+  for (auto& [easy, t] : s.transfers)
+    if (t->request.get() == &request) keep = t->request;
+  if (!keep) {
+    // Already ended by a settle of another request: tell it now.
+    auto it = std::find_if(s.ended.begin(), s.ended.end(), [&](const auto& r) { return r.get() == &request; });
+    if (it != s.ended.end()) {
+      keep = *it;
+      s.ended.erase(it);
+      keep->Complete();
+    }
+    return;
+  }
+  // curl ends the transfer at its time-out; the deadline is a backstop.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(request.timeout() * 1000.f) + 1000);
+  std::vector<std::shared_ptr<WebRequest>> finished;
+  while (InFlight(request)) {
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    CollectDone(finished);
+    if (!InFlight(request)) break;
+    if (Clock::now() >= deadline) {
+      for (auto it = s.transfers.begin(); it != s.transfers.end(); ++it) {
+        if (it->second->request.get() != &request) continue;
+        Drop(*it->second);
+        s.transfers.erase(it);
+        break;
+      }
+      WebClient::SetOutcome(request, WebResult::Timeout, 0, {}, "no answer within the time-out");
+      break;
+    }
+    curl_multi_poll(s.multi, nullptr, 0, 20, nullptr);
+  }
+  for (auto& r : finished)
+    if (r.get() != &request) s.ended.push_back(r);
+  keep->Complete();
+}
+
 int WebClient::ActiveCount() {
-  int n = static_cast<int>(S().transfers.size());
+  int n = static_cast<int>(S().transfers.size()) + static_cast<int>(S().ended.size());
   for (auto& a : S().answers)
     if (!a.request->isDone()) ++n;
   return n;
@@ -158,19 +235,11 @@ int WebClient::ActiveCount() {
 void WebClient::Poll() {
   auto& s = S();
   std::vector<std::shared_ptr<WebRequest>> finished;
+  finished.swap(s.ended);
   if (s.multi && !s.transfers.empty()) {
     int running = 0;
     curl_multi_perform(s.multi, &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      auto it = s.transfers.find(msg->easy_handle);
-      if (it == s.transfers.end()) continue;
-      const CURLcode code = msg->data.result;  // read before the handle goes
-      EndTransfer(*it->second, code, finished);
-      Drop(*it->second);
-      s.transfers.erase(it);
-    }
+    CollectDone(finished);
   }
   for (auto it = s.answers.begin(); it != s.answers.end();) {
     if (it->dueFrame > Time::frameCount()) {
@@ -196,6 +265,7 @@ void WebClient::Reset() {
     ended.push_back(t->request);
   }
   for (auto& a : s.answers) ended.push_back(a.request);
+  for (auto& r : s.ended) ended.push_back(r);
   if (s.multi) curl_multi_cleanup(s.multi);
   s = ClientState{};
   for (auto& r : ended) {

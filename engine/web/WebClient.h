@@ -16,6 +16,8 @@ class WebClient {
   static void Abort(WebRequest& request);
   static void SetResponder(WebRequest::Responder responder);
   static int ActiveCount();
+  // Blocks until `request` has its outcome and tells it (WebRequest::Settle).
+  static void Settle(WebRequest& request);
   // The frame system.
   static void Poll();
   // Ends every request without telling anyone (engine shutdown).

@@ -26,6 +26,8 @@ void WebRequest::OnCompleted(std::function<void(WebRequest&)> fn, const Object* 
 
 void WebRequest::Abort() { WebClient::Abort(*this); }
 
+void WebRequest::Settle() { WebClient::Settle(*this); }
+
 void WebRequest::SetResponder(Responder responder) { WebClient::SetResponder(std::move(responder)); }
 
 int WebRequest::ActiveCount() { return WebClient::ActiveCount(); }

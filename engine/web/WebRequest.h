@@ -39,6 +39,11 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   void OnCompleted(std::function<void(WebRequest&)> fn, const Object* owner = nullptr);
   // Ends the request as a ConnectionError ("aborted") at the next poll.
   void Abort();
+  // Blocks until the request has its outcome, then completes it at once: a
+  // transfer still running is waited for until it ends or its time-out
+  // (counted from its start) runs out. Lets a caller that waited a fixed
+  // number of frames take the real outcome, however fast those frames ran.
+  void Settle();
 
   // Answers every request from this function instead of the network (tests
   // and offline runs), one frame after it was made. Empty: the network again.

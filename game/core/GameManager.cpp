@@ -178,7 +178,11 @@ engine::Routine GameManager::Probe() {
   } else {
     Log::Info("Boot: reachability probe to " + url);
     auto request = engine::WebRequest::Get(url, timeout);
-    co_await engine::WaitFor(request);
+    // The boot goes on after the time-out's span of frame time, however soon
+    // the answer came, so the first level loads on the same frame whatever
+    // the network or the machine's load; the probe then has what it has.
+    co_await engine::WaitRealtime(timeout);
+    request->Settle();
     ok = request->result() == engine::WebResult::Success;
     Log::Info(std::string("Boot: reachability probe ") + (ok ? "succeeded" : "failed: " + request->error()));
   }

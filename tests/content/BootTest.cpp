@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "content/Content.h"
@@ -8,6 +9,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "engine/testing/World.h"
 #include "engine/web/WebRequest.h"
@@ -37,10 +39,14 @@ struct BootTest : ::testing::Test {
     engine::Settings::Set("probe.url", server.Url());
     engine::Settings::Set("probe.timeoutSeconds", timeoutSeconds);
   }
-  // Boot finishes on the network's clock, so allow many quick frames.
   bool BootToLevelScene() {
     SceneManager::LoadScene(0);
-    return world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 2000000);
+    return world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 2000);
+  }
+  // Frame on which the first level scene became active.
+  int BootFrame() {
+    if (!BootToLevelScene()) return -1;
+    return engine::Time::frameCount();
   }
 };
 }  // namespace
@@ -76,10 +82,52 @@ TEST_F(BootTest, ProbeThatNeverAnswersEndsAfterItsTimeOutAndBootGoesOn) {
   ASSERT_TRUE(world.StepUntil([] { return engine::WebRequest::ActiveCount() > 0; }, 600));
   world.Step(5);
   EXPECT_EQ(SceneManager::ActiveIndex(), 0);  // the first level waits for the probe
-  ASSERT_TRUE(world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 2000000));
+  ASSERT_TRUE(world.StepUntil([] { return SceneManager::ActiveIndex() > 0; }, 100));
   EXPECT_EQ(SceneManager::ActiveIndex(), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch"), 0);
   EXPECT_TRUE(engine::Log::Contains("Boot: reachability probe failed"));
+}
+
+// However soon or late the endpoint answers (or never), the first level
+// loads on the same frame, after the time-out's span; the probe keeps the
+// outcome the request had by then, however fast the frames ran.
+TEST_F(BootTest, FirstLevelLoadsOnTheSameFrameWhateverTheNetworksTiming) {
+  struct Case {
+    const char* what;
+    LoopbackHttpServer::Reply reply;
+    int killSwitch;
+  };
+  LoopbackHttpServer::Reply slowOk = kOk;
+  slowOk.delay = std::chrono::milliseconds(400);
+  const Case cases[] = {
+      {"answers at once", kOk, 1},
+      {"answers late, within the time-out", slowOk, 1},
+      {"error status", kServerError, 0},
+      {"never answers", kSilent, 0},
+  };
+  int expectedFrame = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.Restart();
+    PlayerPrefs::DeleteAll();
+    content::RegisterAll();
+    LoopbackHttpServer server(c.reply);
+    ASSERT_TRUE(server.running());
+    Point(server, 1.f);
+    const int frame = BootFrame();
+    ASSERT_GT(frame, 60);  // one second of frame time at least
+    if (expectedFrame < 0) expectedFrame = frame;
+    EXPECT_EQ(frame, expectedFrame);
+    EXPECT_EQ(PlayerPrefs::GetInt("KillSwitch", -1), c.killSwitch);
+    EXPECT_EQ(server.RequestCount(), 1);
+  }
+  // No endpoint at all: no wait either.
+  world.Restart();
+  content::RegisterAll();
+  engine::Settings::Set("probe.url", "");
+  const int unprobed = BootFrame();
+  ASSERT_GT(unprobed, 0);
+  EXPECT_LT(unprobed, expectedFrame - 50);
 }
 
 // The first outcome ever is kept, whatever later probes find.
