@@ -6,7 +6,10 @@
 #include "content/arenas/ArenaTemplates.h"
 #include "content/templates/Blocks.h"
 #include "content/templates/CameraRig.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/nav/AstarPath.h"
@@ -18,14 +21,17 @@
 #include "engine/ui/Slider.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/PlayerSliderSpeed.h"
+#include "game/gameplay/characters/TutorialSwipe.h"
 #include "game/gameplay/world/ArenaSpawner.h"
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
 #include "game/gameplay/world/WaterSelector.h"
 #include "game/core/UIManager.h"
+#include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LossObjectHandler.h"
 #include "game/results/ReviveCanvas.h"
+#include "game/results/WinLoseController.h"
 #include "game/results/WinObjectHandler.h"
 
 namespace content::scenes {
@@ -37,6 +43,8 @@ void AddPathGraph() {
 }
 
 namespace {
+
+constexpr const char* kTutorialSwipeAnimator = "Animators/TutorialSwipe";
 
 // The speed sliders the runners read their free-movement speed from, in
 // distance per frame at 60 fps. The AI value is written by the level; the
@@ -57,18 +65,21 @@ void AddSpeedSliders() {
   player->AddComponent<Kvh::Actions::Movement::PlayerSliderSpeed>()->slider = playerSlider;
 }
 
-// What every level scene holds: the path graph (first, so it is the active
-// one when the arena loads its graph), the runners' colour sets, the arena
-// spawner with its three lists, the block spawner at the origin, the sea and
-// the camera.
-// The on-screen stick the player steers with, on a screen-wide canvas.
-void AddJoystick() {
-  auto* canvas = engine::GameObject::Create("JoystickCanvas");
+// The on-screen stick the player steers with, on a screen-wide canvas,
+// with the swipe hint that shows it at race start.
+void AddJoystick(engine::Transform* parent) {
+  auto* canvas = engine::GameObject::Create("JoystickCanvas", parent);
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::RectTransform>();
   auto* stick = engine::GameObject::Create("Joystick", canvas->transform());
   stick->AddComponent<engine::RectTransform>();
   stick->AddComponent<engine::Joystick>();
+
+  auto* hint = engine::GameObject::Create("TutorialSwipe", canvas->transform());
+  hint->AddComponent<engine::RectTransform>();
+  auto* anim = hint->AddComponent<engine::Animator>();
+  anim->SetRuntimeAnimatorController(engine::Resources::Load<engine::AnimatorController>(kTutorialSwipeAnimator));
+  hint->AddComponent<Kvh::Actions::Movement::TutorialSwipe>()->anim = anim;
 }
 
 engine::GameObject* ScreenCanvas(const std::string& name, engine::Transform* parent, bool shown) {
@@ -82,8 +93,8 @@ engine::GameObject* ScreenCanvas(const std::string& name, engine::Transform* par
 // The level's screens and their switcher: the start screen shown, the
 // in-race screen, the revive screen and the end screen with its win and
 // loss panels.
-void AddScreens() {
-  auto* root = engine::GameObject::Create("Screens");
+void AddScreens(engine::Transform* parent) {
+  auto* root = engine::GameObject::Create("Screens", parent);
   auto* ui = root->AddComponent<::UIManager>();
   ui->startCanvas = ScreenCanvas("StartCanvas", root->transform(), true);
   ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
@@ -103,11 +114,26 @@ void AddScreens() {
   ui->endCanvas = end;
 }
 
+// The level's UI: the screens with their switcher and the joystick canvas
+// side by side under one root, where the player's movement and the revive
+// look for the joystick (among the children of the switcher's parent).
+void AddUi() {
+  auto* ui = engine::GameObject::Create("UI");
+  AddScreens(ui->transform());
+  AddJoystick(ui->transform());
+}
+
+// What every level scene holds: the speed sliders, the UI, the path graph
+// (first of the world, so it is the active one when the arena loads its
+// graph), the level-end decision's scene watcher, the player's level timers,
+// the runners' colour sets, the arena spawner with its three lists, the block
+// spawner at the origin, the sea and the camera.
 void BuildLevelScene(engine::Scene) {
   AddSpeedSliders();
-  AddJoystick();
-  AddScreens();
+  AddUi();
   AddPathGraph();
+  engine::GameObject::Create("WinLoseController")->AddComponent<Kvh::Controllers::UI::WinLoseController>();
+  engine::GameObject::Create("PlayerGAHandler")->AddComponent<PlayerGAHandler>();
   engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
 
   auto* spawner = engine::GameObject::Create("ArenaSpawner")

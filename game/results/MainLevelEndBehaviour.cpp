@@ -30,6 +30,10 @@ void MainLevelEndBehaviour::ColorSelectorOnOnColorSet(std::shared_ptr<AtlasHolde
 
 engine::Routine MainLevelEndBehaviour::TriggerEnd(float waitTime) {
   co_await LevelEndBehaviourBase::TriggerEnd(waitTime);
+  // Without a wait the runners stop inside the triggering call; the level is
+  // reported on the next frame, once that call has finished (a cube touch
+  // throws the stack off before the finish event).
+  if (waitTime == 0) co_await engine::NextFrame();
   End();
 }
 

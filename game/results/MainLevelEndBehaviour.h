@@ -26,7 +26,8 @@ class MainLevelEndBehaviour : public LevelEndBehaviourBase, public DataHolders::
   engine::Color color;
 
   void ColorSelectorOnOnColorSet(std::shared_ptr<AtlasHolderSO> atlas) override;
-  // Runs the base wait-and-stop, then End.
+  // Runs the base wait-and-stop, then End: on the next frame when there is
+  // no wait, else as soon as the wait is over.
   engine::Routine TriggerEnd(float waitTime) override;
   // Throws every carried block off (scene data may call it).
   void Explode();

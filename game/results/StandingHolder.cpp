@@ -17,6 +17,7 @@
 #include "game/gameplay/characters/IEffect.h"
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/monetization/analytics/AllDesignEvent.h"
+#include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/results/WinLoseController.h"
 
 namespace Kvh::Entity::Environment::LevelEnd {
@@ -47,6 +48,7 @@ void StandingHolder::OnTriggerEnter(engine::Collider& other) {
   const bool isPlayer = playerHandler != nullptr;
   if (isPlayer) {
     const int n = playerHandler->ballCount();
+    PlayerGAHandler::blockCountOnEnd = n;
     CastleStageStart(n);
     Achievement::Saves::ExtraBlockTotalSave::Save(Achievement::Saves::ExtraBlockTotalSave::GetValue() + n);
     AllDesignEvent::ShowScreenEvent("PlayerBlockCountOnWin", n);

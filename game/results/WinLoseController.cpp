@@ -105,6 +105,8 @@ void WinLoseController::OnLevelEnd(bool isSuccesfull) {
     platform::Publisher().LevelCompleted(level, callback);
   else
     platform::Publisher().LevelFailed(level, callback);
+  // The play record goes in now, not on the SDK's answer.
+  PlayerGAHandler::LevelFinished(isSuccesfull);
 }
 
 void WinLoseController::GameEndHandle(bool isSuccesfull, const Standings& standings, int playerIndex) {

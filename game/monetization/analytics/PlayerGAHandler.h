@@ -1,18 +1,40 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// Per-level timers and counters of the player for the analytics events.
-// Only the playing flag set at level start and the block counters are
-// here so far.
+// Per-level timers and counters of the player. Everything is class-wide and
+// outlives scene loads; the handler in each level scene resets it when
+// created and runs the timers while the race is playable.
 class PlayerGAHandler : public engine::Behaviour {
  public:
+  // The race is being played: set at race start, cleared at level end.
   static inline bool playable = false;
+  // Seconds of this level and of the current stage.
+  static inline float levelTimer = 0.f;
+  static inline float stageTimer = 0.f;
+  // The level's play time in game seconds; stands still while time does.
+  static inline float levelTimerWithoutAds = 0.f;
+  // Stages finished this level so far.
+  static inline int stageIndex = 0;
+  static inline int playerHitCount = 0;
+  static inline int playerGotHitCount = 0;
   // Blocks the player collected and placed this level.
   static inline int collectedBlockCount = 0;
   static inline int placedBlockCount = 0;
+  // Blocks the player carried onto the podium (set by the podium).
+  static inline int blockCountOnEnd = 0;
+
   static void IncreaseCollectCount() { ++collectedBlockCount; }
   static void IncreasePlaceCount() { ++placedBlockCount; }
-  // The player finished a stage (stages finished this level so far).
-  static inline int stageIndex = 0;
-  static void StageFinished() { ++stageIndex; }
+  static void PlayerHitEnemiesCount() { ++playerHitCount; }
+  static void EnemiesHitPlayerCount() { ++playerGotHitCount; }
+
+  // The player changed stage: the stage timer starts again.
+  static void StageFinished();
+  // The level ended: the game state becomes EndGame and a won level goes
+  // into the play records with the podium's block count and the game time.
+  static void LevelFinished(bool isSuccessful);
+
+ protected:
+  void Awake() override;
+  void Update() override;
 };

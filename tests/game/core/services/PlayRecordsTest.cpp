@@ -13,13 +13,29 @@
 
 #include <cereal/archives/portable_binary.hpp>
 
+#include "content/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelTimeList.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/UIManager.h"
+#include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/characters/CharacterCollectibleHandler.h"
+#include "game/gameplay/world/CollectibleBase.h"
+#include "game/monetization/analytics/PlayerGAHandler.h"
+#include "game/results/EndCube.h"
+#include "game/results/EndPassableHolder.h"
+#include "game/results/StandingHolder.h"
+#include "game/results/WinLoseController.h"
 
 using Kvh::Save::SaveSystem;
 
@@ -232,4 +248,114 @@ TEST(LevelTimeList, CupsCountTheThresholdsBeatenStrictlyWithRowsWrappingEvery29L
   world.Step();
   EXPECT_EQ(LevelTimeList::instance.get(), cups);
   (void)other;
+}
+
+namespace {
+
+// The game booted onto the first level scene, as a device starts it.
+struct PlayedLevelTest : ::testing::Test {
+  engine::testing::World world{engine::testing::WorldOptions{.seed = 3, .contentDir = content::ContentDir()}};
+
+  void SetUp() override { content::RegisterAll(); }
+
+  void BootToLevel() {
+    engine::Settings::Set("probe.url", "");
+    engine::SceneManager::LoadScene(0);
+    world.Step();
+    ASSERT_TRUE(world.StepUntil(
+        [] { return engine::SceneManager::ActiveIndex() > 0 && !engine::SceneManager::LoadPending(); }, 600));
+    world.StepSeconds(1.f);
+  }
+  static void StartRace() {
+    ::UIManager::instance->StartToGameCanvas();
+    Kvh::Core::GameManager::StartGame();
+  }
+  static engine::GameObject* Player() {
+    return Kvh::Controllers::Playables::AIHackHandler::Transform->GetChild(0)->gameObject();
+  }
+  static void PutInto(engine::GameObject* runner, engine::Component* trigger) {
+    auto* box = trigger->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    runner->transform()->SetPosition(trigger->transform()->position() + box->center());
+  }
+  // Walks the player over blocks it may take until it carries `count`.
+  void Collect(int count) {
+    auto* stack = Player()->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
+    for (auto* block : engine::FindObjectsOfType<Kvh::Entity::Collectibles::CollectibleBase>()) {
+      if (stack->ballCount() >= count) return;
+      if (!block->CheckAvailable(stack->color, false)) continue;
+      Player()->transform()->SetPosition(block->transform()->position());
+      world.Step(3);
+    }
+  }
+  static int Carried() {
+    return Player()->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>()->ballCount();
+  }
+};
+
+}  // namespace
+
+TEST_F(PlayedLevelTest, AWonLevelIsRecordedWithThePodiumBlocksAndItsGameTimeAndReadBackAfterARestart) {
+  BootToLevel();
+  ASSERT_EQ(engine::SceneManager::ActiveIndex(), 1);
+  EXPECT_FALSE(std::filesystem::exists(PlayerData::FilePath()));
+  StartRace();
+  world.StepSeconds(2.f);
+  Collect(3);
+  ASSERT_GE(Carried(), 3);
+  const int carried = Carried();
+
+  // A full-screen ad stops time: the level's game time stands still.
+  const float beforeAd = PlayerGAHandler::levelTimerWithoutAds;
+  engine::Time::SetTimeScale(0.f);
+  world.Step(60);
+  EXPECT_EQ(PlayerGAHandler::levelTimerWithoutAds, beforeAd);
+  engine::Time::SetTimeScale(1.f);
+
+  // Over the podium onto the top cube.
+  PutInto(Player(), engine::FindObjectOfType<Kvh::Entity::Environment::LevelEnd::StandingHolder>());
+  ASSERT_TRUE(world.StepUntil([] { return Kvh::Entity::Environment::LevelEnd::StandingHolder::worked; }, 30));
+  EXPECT_EQ(PlayerGAHandler::blockCountOnEnd, carried);
+  PutInto(Player(), engine::FindObjectsOfType<Kvh::Entity::Environment::LevelEnd::EndCube>().back());
+  bool won = false;
+  auto token = Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Add([&](bool w) { won = w; });
+  ASSERT_TRUE(world.StepUntil([] { return Kvh::Core::GameManager::Instance->gameState == GameStateMods::EndGame; }, 60));
+  Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Remove(token);
+  EXPECT_TRUE(won);
+  EXPECT_FALSE(PlayerGAHandler::playable);
+  const float played = PlayerGAHandler::levelTimerWithoutAds;
+  EXPECT_GT(played, 2.f);
+  world.StepSeconds(1.f);
+  EXPECT_EQ(PlayerGAHandler::levelTimerWithoutAds, played) << "the timer stops with the level";
+
+  ASSERT_TRUE(std::filesystem::exists(PlayerData::FilePath()));
+  EXPECT_EQ(PlayerData::instance->brickCount, std::vector<int>{carried});
+  EXPECT_EQ(PlayerData::instance->timerCount, std::vector<float>{played});
+
+  world.Restart();
+  content::RegisterAll();
+  engine::Log::Clear();
+  BootToLevel();
+  ASSERT_TRUE(PlayerData::instance);
+  EXPECT_EQ(PlayerData::instance->brickCount, std::vector<int>{carried});
+  EXPECT_EQ(PlayerData::instance->timerCount, std::vector<float>{played});
+  EXPECT_FALSE(engine::Log::Contains("Player Save File Not Found"));
+}
+
+TEST_F(PlayedLevelTest, ALostLevelWritesNoRecord) {
+  BootToLevel();
+  StartRace();
+  world.StepSeconds(1.f);
+  // An AI gets to the end stairs first.
+  engine::Transform* runners = Kvh::Controllers::Playables::AIHackHandler::Transform.get();
+  engine::GameObject* ai = nullptr;
+  for (int i = 1; i < runners->childCount() && !ai; ++i)
+    if (runners->GetChild(i)->gameObject()->activeInHierarchy()) ai = runners->GetChild(i)->gameObject();
+  ASSERT_NE(ai, nullptr);
+  PutInto(ai, engine::FindObjectOfType<Kvh::Entity::Environment::LevelEnd::EndPassableHolder>());
+  world.StepSeconds(1.f);
+  EXPECT_EQ(Kvh::Core::GameManager::Instance->gameState, GameStateMods::EndGame);
+  EXPECT_FALSE(Kvh::Controllers::UI::WinLoseController::IsSuccessful);
+  EXPECT_FALSE(std::filesystem::exists(PlayerData::FilePath()));
+  EXPECT_TRUE(PlayerData::instance->brickCount.empty());
 }

@@ -1,0 +1,209 @@
+// The level end as the level scene runs it: booted from the boot scene onto
+// the first theme scene, with the arena, runners and end stage it places.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Joystick.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/UIManager.h"
+#include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/characters/TutorialSwipe.h"
+#include "game/monetization/analytics/PlayerGAHandler.h"
+#include "game/results/AILevelEndBehaviour.h"
+#include "game/results/EndCanvas.h"
+#include "game/results/EndCube.h"
+#include "game/results/EndPassableHolder.h"
+#include "game/results/LevelEndBehaviourBase.h"
+#include "game/results/PlayerLevelEndBehaviour.h"
+#include "game/results/ReviveCanvas.h"
+#include "game/results/WinLoseController.h"
+
+namespace {
+
+using Kvh::Controllers::UI::WinLoseController;
+using Kvh::Entity::Environment::LevelEnd::AILevelEndBehaviour;
+using Kvh::Entity::Environment::LevelEnd::EndCube;
+using Kvh::Entity::Environment::LevelEnd::EndPassableHolder;
+using Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase;
+using Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour;
+
+struct LevelSceneEndTest : ::testing::Test {
+  engine::testing::World world{engine::testing::WorldOptions{.seed = 5, .contentDir = content::ContentDir()}};
+
+  // Every level end of the scene: frame, game time and result.
+  struct Finish {
+    int frame;
+    float time;
+    bool won;
+  };
+  std::vector<Finish> finishes;
+  engine::EventToken finishToken;
+
+  void SetUp() override {
+    content::RegisterAll();
+    engine::Settings::Set("probe.url", "");
+    Kvh::Save::SaveSystem::SetLevel(0);
+    engine::SceneManager::LoadScene(0);
+    world.Step();
+    ASSERT_TRUE(world.StepUntil(
+        [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600));
+    // Arena placement and the graph load settle before the start tap.
+    world.StepSeconds(1.f);
+    finishToken = WinLoseController::OnLevelFinish.Add([this](bool won) {
+      finishes.push_back({engine::Time::frameCount(), engine::Time::time(), won});
+    });
+  }
+  void TearDown() override { WinLoseController::OnLevelFinish.Remove(finishToken); }
+
+  // The start screen's tap.
+  static void StartRace() {
+    ::UIManager::instance->StartToGameCanvas();
+    Kvh::Core::GameManager::StartGame();
+  }
+  static engine::Transform* Runners() { return Kvh::Controllers::Playables::AIHackHandler::Transform.get(); }
+  static engine::GameObject* Player() { return Runners()->GetChild(0)->gameObject(); }
+  static engine::GameObject* RacingAi() {
+    for (int i = 1; i < Runners()->childCount(); ++i)
+      if (Runners()->GetChild(i)->gameObject()->activeInHierarchy()) return Runners()->GetChild(i)->gameObject();
+    return nullptr;
+  }
+  // Puts a runner in the middle of a trigger of the scene; the next fixed
+  // step reports the entry.
+  static void PutInto(engine::GameObject* runner, engine::Component* trigger) {
+    auto* box = trigger->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    runner->transform()->SetPosition(trigger->transform()->position() + box->center());
+  }
+  static engine::GameObject* FallZone() {
+    for (auto* box : engine::FindObjectsOfType<engine::BoxCollider>())
+      if (box->gameObject()->tag == "LevelEnd") return box->gameObject();
+    return nullptr;
+  }
+  // Steps until the level-ended flag is up; the frame it went up in.
+  int StepUntilEnding() {
+    EXPECT_TRUE(world.StepUntil([] { return LevelEndBehaviourBase::_levelEnded; }, 120));
+    return engine::Time::frameCount();
+  }
+};
+
+TEST_F(LevelSceneEndTest, TheSceneHoldsTheLevelEndDecisionTheTimersTheHintAndTheJoystickBesideTheScreens) {
+  EXPECT_EQ(engine::FindObjectsOfType<WinLoseController>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<PlayerGAHandler>().size(), 1u);
+  // The revive's joystick reset looks among the children of the screen
+  // switcher's parent.
+  engine::Transform* uiParent = ::UIManager::instance->transform()->parent();
+  ASSERT_NE(uiParent, nullptr);
+  EXPECT_NE(uiParent->gameObject()->GetComponentInChildren<engine::Joystick>(true), nullptr);
+  engine::Log::Clear();
+  PlayerLevelEndBehaviour::SetJoystick();
+  EXPECT_FALSE(engine::Log::Contains("Joystick could not found"));
+
+  // The swipe hint waits hidden for the race, shows with it and goes when
+  // its animation ends.
+  auto hints = engine::FindObjectsOfType<Kvh::Actions::Movement::TutorialSwipe>(true);
+  ASSERT_EQ(hints.size(), 1u);
+  engine::Ref<engine::GameObject> hint(hints[0]->gameObject());
+  EXPECT_FALSE(hint->activeSelf());
+  StartRace();
+  EXPECT_TRUE(hint->activeSelf());
+  world.StepSeconds(1.f);
+  EXPECT_TRUE(hint);
+  world.StepSeconds(2.f);
+  EXPECT_FALSE(hint);
+}
+
+TEST_F(LevelSceneEndTest, TheSceneWatcherClearsTheLastResultOnTheNextSceneLoad) {
+  StartRace();
+  PutInto(Player(), engine::FindObjectsOfType<EndCube>().back());
+  ASSERT_TRUE(world.StepUntil([] { return EndCanvas::instance && EndCanvas::instance->openCount == 1; }, 300));
+  EXPECT_TRUE(WinLoseController::IsSuccessful);
+  EXPECT_FALSE(WinLoseController::characters.empty());
+
+  Kvh::Core::GameManager::LoadNextScene();
+  ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
+  EXPECT_FALSE(WinLoseController::IsSuccessful);
+  EXPECT_TRUE(WinLoseController::characters.empty());
+}
+
+// The level is reported after the call that decided it: the cube touch and
+// the revive decline on the next frame, an AI on the end stairs 0.2 s later.
+TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
+  struct Case {
+    const char* name;
+    std::function<void(LevelSceneEndTest&)> trigger;  // leaves the flag up
+    float delay;                                      // game seconds
+    bool won;
+  };
+  const Case cases[] = {
+      {"player touches the top cube",
+       [](LevelSceneEndTest& t) {
+         PutInto(Player(), engine::FindObjectsOfType<EndCube>().back());
+         t.StepUntilEnding();
+       },
+       0.f, true},
+      {"player falls and declines revive",
+       [](LevelSceneEndTest& t) {
+         bool reviveShown = false;
+         auto token = PlayerLevelEndBehaviour::OnReviveScreen.Add([&](bool) { reviveShown = true; });
+         engine::GameObject* zone = FallZone();
+         ASSERT_NE(zone, nullptr);
+         PutInto(Player(), zone->GetComponent<engine::BoxCollider>());
+         EXPECT_TRUE(t.world.StepUntil([&] { return reviveShown; }, 60));
+         PlayerLevelEndBehaviour::OnReviveScreen.Remove(token);
+         EXPECT_FALSE(LevelEndBehaviourBase::_levelEnded);
+         // The revive screen's "no thanks".
+         ReviveCanvas::OnReviveChoice(false);
+         EXPECT_TRUE(LevelEndBehaviourBase::_levelEnded);
+       },
+       0.f, false},
+      {"an AI reaches the end stairs first",
+       [](LevelSceneEndTest& t) {
+         engine::GameObject* ai = RacingAi();
+         ASSERT_NE(ai, nullptr);
+         ASSERT_NE(ai->GetComponent<AILevelEndBehaviour>(), nullptr);
+         PutInto(ai, engine::FindObjectOfType<EndPassableHolder>());
+         t.StepUntilEnding();
+       },
+       0.2f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kvh::Core::GameManager::Restart();
+    ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
+    world.StepSeconds(1.f);
+    finishes.clear();
+    StartRace();
+    world.StepSeconds(0.5f);
+
+    c.trigger(*this);
+    ASSERT_TRUE(LevelEndBehaviourBase::_levelEnded);
+    const int triggerFrame = engine::Time::frameCount();
+    const float triggerTime = engine::Time::time();
+    EXPECT_TRUE(finishes.empty()) << "reported inside the triggering frame";
+
+    world.StepSeconds(1.f);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0].won, c.won);
+    if (c.delay == 0.f) {
+      EXPECT_EQ(finishes[0].frame, triggerFrame + 1);
+    } else {
+      EXPECT_GE(finishes[0].time - triggerTime, c.delay - 1e-4f);
+      EXPECT_LT(finishes[0].time - triggerTime, c.delay + world.dt());
+    }
+  }
+}
+
+}  // namespace
