@@ -4,6 +4,10 @@
 
 #include "content/Layers.h"
 #include "content/templates/CameraRig.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/nav/Seeker.h"
@@ -15,6 +19,7 @@
 #include "game/gameplay/characters/AIPathMovement.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/gameplay/characters/AnimationController.h"
+#include "game/gameplay/characters/CharacterAnimationEvents.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
@@ -50,8 +55,23 @@ void FillAnimationTable(AnimationController& animation) {
   }
 }
 
+// The default skin model under the skin parent: its animator runs the
+// runners' state machine and its clip events reach the runner through
+// CharacterAnimationEvents. The animation controller takes the animator as
+// it would from a spawned skin.
+void AddSkinModel(engine::Transform* skinParent, AnimationController& animation) {
+  auto* model = engine::GameObject::Create("Model", skinParent);
+  auto* animator = model->AddComponent<engine::Animator>();
+  if (auto controller = engine::Resources::Load<engine::AnimatorController>(kRunnerAnimator))
+    animator->SetRuntimeAnimatorController(std::move(controller));
+  else
+    engine::Log::Error(std::string("Runner animator '") + kRunnerAnimator + ".json' is missing");
+  model->AddComponent<Kvh::Animations::CharacterAnimationEvents>();
+  animation.SetAnimator(animator);
+}
+
 // What every runner carries; the movement and destroyer differ by kind.
-// Children: the stack anchor, the skin parent and the snow ball.
+// Children: the stack anchor, the skin parent with its model and the snow ball.
 engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
   auto* root = engine::GameObject::Create(name, parent);
   root->layer = kPlayerLayer;
@@ -61,13 +81,14 @@ engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
   controller->SetRadius(0.5f);
   controller->SetHeight(2.f);
   controller->SetCenter({0.f, 1.f, 0.f});
-  FillAnimationTable(*root->AddComponent<AnimationController>());
+  auto* animation = root->AddComponent<AnimationController>();
+  FillAnimationTable(*animation);
   root->AddComponent<Kvh::DataHolders::ColorSelector>();
 
   auto* holder = engine::GameObject::Create("CollectibleHolder", root->transform());
   holder->transform()->SetLocalPosition({0.f, 1.1f, -0.45f});
   holder->AddComponent<Kvh::Entity::Collectibles::CollectibleHolder>();
-  engine::GameObject::Create("Skin", root->transform());
+  AddSkinModel(engine::GameObject::Create("Skin", root->transform())->transform(), *animation);
   engine::GameObject::Create("SnowBall", root->transform())->AddComponent<SnowBall>();
   return root;
 }
@@ -83,7 +104,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::PlayerCharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::PlayerCharacterCollectibleHandler>();
-  root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>();
+  root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>()->maxSpeed = kPathMaxSpeed;
   root->AddComponent<Kvh::Entity::Passables::PlayerPassableHandler>();
   root->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
   return root;
@@ -98,7 +119,7 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
   movement->snowball = BallOf(root);
   root->AddComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
-  root->AddComponent<Kvh::Actions::Movement::AIPathMovement>();
+  root->AddComponent<Kvh::Actions::Movement::AIPathMovement>()->maxSpeed = kPathMaxSpeed;
   root->AddComponent<Kvh::Entity::Passables::AIPassableHandler>();
   root->AddComponent<Kvh::Entity::Environment::LevelEnd::AILevelEndBehaviour>();
   // The brain last: it finds the runner's parts when created.

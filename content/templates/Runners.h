@@ -4,6 +4,11 @@ namespace content::templates {
 
 inline constexpr const char* kPlayerRunner = "Runners/Player";
 inline constexpr const char* kAIRunner = "Runners/AI";
+// The runners' animator state machine (a data asset).
+inline constexpr const char* kRunnerAnimator = "Animators/Runner";
+// Top speed of the runners' path rides (units per second): a slide rides at
+// its own base speed and a trampoline starts at full speed.
+inline constexpr float kPathMaxSpeed = 20.f;
 
 // Registers the player and AI runner templates and the camera rig that
 // follows the player.

@@ -16,6 +16,14 @@ class Interactable : public engine::Behaviour, public IInteractable {
 
   InteractionStatus interactionStatus = InteractionStatus::Normal;
   InteractionStatus _interactionStatus() const override { return interactionStatus; }
+
+  // Up again after a knock (the runner's stand-up animation); a runner on a
+  // bridge keeps its status.
+  void FixInteraction() {
+    if (interactionStatus == InteractionStatus::InBridge) return;
+    interactionStatus = InteractionStatus::Normal;
+    OnFall(this, false);
+  }
 };
 
 }  // namespace Kvh::Interactions

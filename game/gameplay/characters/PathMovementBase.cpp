@@ -114,6 +114,9 @@ void PathMovementBase::PlayAnimation(bool start) {
       break;
     case PathMovementType::Ladder:
       call("Climb", start);
+      // Nothing else clears the edge climb: left set, the next ladder given
+      // up would play it.
+      if (!start) call("ClimbEdge", false);
       transform()->SetRotation(engine::LookRotation(engine::Vec3Forward()));
       break;
     case PathMovementType::ZipLine:

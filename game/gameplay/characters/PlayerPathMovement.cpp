@@ -1,6 +1,7 @@
 #include "game/gameplay/characters/PlayerPathMovement.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/KvhVib.h"
 #include "game/core/SoundManager.h"
@@ -18,6 +19,9 @@ void PlayerPathMovement::Start() {
 void PlayerPathMovement::StartAction() {
   PathMovementBase::StartAction();
   canUseInputs_ = true;
+  // Not beside the screen switcher: the scene's stick, wherever it is.
+  if (!joystick) joystick = engine::FindObjectOfType<engine::Joystick>(true);
+  if (!joystick) engine::Log::Error("Joystick could not found");
 }
 
 void PlayerPathMovement::ProcessInput() {
