@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fennoclide: %s\n", e.what());
     return 2;
   }
+  // Nothing here reads the journal back: it only goes to the file, if any,
+  // so a long run does not grow by every call.
+  platform::Journal::SetKeepInMemory(false);
   if (!journalFile.empty() && !platform::Journal::SetFile(journalFile)) {
     std::fprintf(stderr, "fennoclide: cannot write the journal to %s\n", journalFile.c_str());
     engine::Application::Shutdown();

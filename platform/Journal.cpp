@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 struct JournalState {
   std::vector<JournalEntry> lines;
+  bool keep = true;
   std::string fileName;
   std::unique_ptr<std::ofstream> file;
 };
@@ -52,14 +53,23 @@ std::string JournalEntry::Line() const {
 void Journal::Append(std::string service, std::string call, nlohmann::json args) {
   detail::EnsureHooked();
   auto& s = State();
+  if (!s.keep && !s.file) return;
   JournalEntry e{engine::Time::frameCount(), engine::Time::timeAsDouble(), std::move(service), std::move(call),
                  args.is_null() ? nlohmann::json::object() : std::move(args)};
   if (s.file) {
     *s.file << e.Line() << '\n';
     s.file->flush();
   }
-  s.lines.push_back(std::move(e));
+  if (s.keep) s.lines.push_back(std::move(e));
 }
+
+void Journal::SetKeepInMemory(bool keep) {
+  auto& s = State();
+  s.keep = keep;
+  if (!keep) std::vector<JournalEntry>().swap(s.lines);
+}
+
+bool Journal::KeepsInMemory() { return State().keep; }
 
 void Journal::AppendQuery(std::string service, std::string call, nlohmann::json args) {
   if (!engine::Settings::GetBool("platform.journal.queries", true)) return;
@@ -133,6 +143,7 @@ const std::string& Journal::File() { return State().fileName; }
 void Journal::Reset() {
   auto& s = State();
   s.lines.clear();
+  s.keep = true;
   s.file.reset();
   s.fileName.clear();
 }

@@ -21,9 +21,11 @@ struct JournalEntry {
 };
 
 // The one record of everything the game asked of the outside SDKs and
-// everything they answered. Kept in memory for tests; optionally streamed to
-// a file (fennoclide --journal FILE), one JSON line per entry, flushed as it
-// goes so a crashed run keeps what it did. Main thread only.
+// everything they answered. Kept in memory for tests to read (unless keeping
+// is switched off, as the executable does: a long run would grow by every
+// polled read); optionally streamed to a file (fennoclide --journal FILE),
+// one JSON line per entry, flushed as it goes so a crashed run keeps what it
+// did. Main thread only.
 class Journal {
  public:
   // Written in place of a key or token, which never appears in the clear.
@@ -35,6 +37,11 @@ class Journal {
   // polled every frame; setting "platform.journal.queries" false leaves them
   // out of long runs.
   static void AppendQuery(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+
+  // Whether entries are kept for Lines, Count, Find... (on at every start).
+  // Off, they only go to the file, and the lines kept so far are dropped.
+  static void SetKeepInMemory(bool keep);
+  static bool KeepsInMemory();
 
   static const std::vector<JournalEntry>& Lines();
   static int Count(std::string_view service, std::string_view call);
@@ -59,7 +66,7 @@ class Journal {
   static bool SetFile(const std::string& path);
   static const std::string& File();
 
-  // Clear and stop streaming (platform::Reset).
+  // Clear, stop streaming and keep in memory again (platform::Reset).
   static void Reset();
 };
 

@@ -94,6 +94,29 @@ TEST_F(JournalTest, FileGetsEarlierLinesThenStreamsAndWriteToMatches) {
   EXPECT_FALSE(Journal::SetFile(engine::Files::Join(world.dataDir(), "no/such/dir/j.jsonl")));
 }
 
+// The executable keeps nothing in memory: a long run must not grow by every
+// call, yet the file still gets every line. The next start keeps again.
+TEST_F(JournalTest, WithoutKeepingLinesOnlyGoToTheFile) {
+  const auto path = engine::Files::Join(world.dataDir(), "journal.jsonl");
+  Journal::Append("haptics", "haptic", {{"type", "LightImpact"}});
+  Journal::SetKeepInMemory(false);
+  EXPECT_FALSE(Journal::KeepsInMemory());
+  EXPECT_TRUE(Journal::Lines().empty()) << "what was kept is dropped";
+  ASSERT_TRUE(Journal::SetFile(path));
+  for (int i = 0; i < 100; ++i) platform::Publisher().IsReady();
+  Journal::Append("haptics", "haptic", {{"type", "HeavyImpact"}});
+  EXPECT_TRUE(Journal::Lines().empty());
+  EXPECT_EQ(Journal::Count("haptics"), 0);
+  EXPECT_EQ(Journal::Find("haptics", "haptic"), nullptr);
+  const auto lines = ReadLines(path);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines.back()["args"]["type"], "HeavyImpact");
+  world.Restart();
+  EXPECT_TRUE(Journal::KeepsInMemory());
+  Journal::Append("haptics", "haptic");
+  EXPECT_EQ(Journal::Count("haptics", "haptic"), 1);
+}
+
 TEST_F(JournalTest, ShutdownResetsEverythingSoAPendingCallbackNeverReachesTheNextRun) {
   const auto path = engine::Files::Join(world.dataDir(), "journal.jsonl");
   Journal::SetFile(path);
