@@ -100,25 +100,15 @@ struct PassableWorld : ::testing::Test {
     return g;
   }
 
-  // A runner from the game's template, standing at `position` facing +z.
+  // A runner from the game's template (with its stage passing, path movement
+  // and their tuning), standing at `position` facing +z.
   CharacterPassableHandler* AddRunner(bool player, glm::vec3 position) {
     CharacterPassableHandler* handler = nullptr;
     engine::BuildScope([&] {
       auto* root = engine::Instantiate(
           engine::Template::Find(player ? content::templates::kPlayerRunner : content::templates::kAIRunner), runners);
       root->transform()->SetPosition(position);
-      if (player) {
-        if (!root->GetComponent<PathMovementBase>()) root->AddComponent<PlayerPathMovement>();
-        handler = root->GetComponent<CharacterPassableHandler>();
-        if (!handler) handler = root->AddComponent<PlayerPassableHandler>();
-      } else {
-        if (!root->GetComponent<PathMovementBase>()) root->AddComponent<AIPathMovement>();
-        handler = root->GetComponent<CharacterPassableHandler>();
-        if (!handler) handler = root->AddComponent<AIPassableHandler>();
-      }
-      auto* path = root->GetComponent<PathMovementBase>();
-      path->maxSpeed = 20.f;
-      path->minSpeed = 1.f;
+      handler = root->GetComponent<CharacterPassableHandler>();
     });
     return handler;
   }

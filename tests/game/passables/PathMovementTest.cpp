@@ -1,10 +1,13 @@
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Joystick.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/gameplay/characters/AnimationController.h"
+#include "game/core/UIManager.h"
 #include "game/gameplay/characters/PathFollower.h"
 #include "game/gameplay/world/PassableLadder.h"
 #include "game/gameplay/world/PassableLift.h"
@@ -19,12 +22,12 @@ using Kvh::Core::ActionType;
 using Type = PathMovementBase::PathMovementType;
 
 struct PathTest : PassableWorld {
-  engine::Joystick* stick = nullptr;
   std::vector<std::pair<bool, bool>> reports;
 
-  engine::Joystick* Stick() {
-    if (!stick) stick = engine::GameObject::Create("Joystick")->AddComponent<engine::Joystick>();
-    return stick;
+  // The stick on its own screen-wide canvas, as the level scene holds it.
+  static engine::Joystick* SceneStick(engine::Transform* parent = nullptr) {
+    auto* canvas = engine::GameObject::Create("JoystickCanvas", parent);
+    return engine::GameObject::Create("Joystick", canvas->transform())->AddComponent<engine::Joystick>();
   }
   void Record(CharacterPassableHandler* r) {
     Path(r)->OnPathFinished.Add(runners->gameObject(), [this](bool abort, bool ladder) { reports.emplace_back(abort, ladder); });
@@ -39,17 +42,30 @@ struct PathTest : PassableWorld {
     path->SetPoints(std::vector<glm::vec3>{from, to});
     return path;
   }
+  static Kvh::Controllers::Playables::AnimationController* Animation(CharacterPassableHandler* r) {
+    return r->GetComponent<Kvh::Controllers::Playables::AnimationController>();
+  }
+  static std::string State(CharacterPassableHandler* r) { return Animation(r)->CurrentStateInfo().name; }
+  // A player facing a ladder in area 0 with blocks for three of its rungs.
+  CharacterPassableHandler* PlayerAtLadder() {
+    Place(content::templates::kLadder, 0, {0, 0, 5});
+    auto* player = AddRunner(true, {0, 0, 4.6f});
+    Record(player);
+    world.Step(2);
+    GiveBlocks(player, 3);
+    world.Step(4);
+    return player;
+  }
 };
 
 // The player climbs with the stick, spends a block per rung, halts below the
 // rung it cannot pay for, and gives the climb up by pulling down.
 TEST_F(PathTest, LadderClimbHoldAndAbort) {
   BuildScene(2);
+  auto* stick = SceneStick();
   auto* ladder = Place(content::templates::kLadder, 0, {0, 0, 5})->GetComponent<PassableLadder>();
   auto* player = AddRunner(true, {0, 0, 4.6f});
   auto* path = dynamic_cast<PlayerPathMovement*>(Path(player));
-  path->ladderSpeed = 3.f;
-  path->joystick = Stick();
   Record(player);
   world.Step(4);
   EXPECT_FALSE(OnPath(player)) << "no blocks: the ladder is ignored";
@@ -61,10 +77,14 @@ TEST_F(PathTest, LadderClimbHoldAndAbort) {
   player->transform()->SetRotation(engine::QuatIdentity());
   world.Step(4);
   ASSERT_TRUE(OnPath(player)) << "entering facing the ladder with blocks starts the climb";
+  EXPECT_EQ(path->joystick.get(), stick) << "the scene's stick";
   EXPECT_EQ(player->StageIndex(), 0) << "the ladder advances the stage at its exit";
   EXPECT_EQ(player->gameObject()->GetComponents<engine::Collider>().size(), 2u) << "the climb's trigger box";
+  world.StepSeconds(0.2f);
+  EXPECT_EQ(State(player), "Climb");
+  EXPECT_FLOAT_EQ(player->transform()->position().y, 0.f) << "a stick at rest does not climb";
 
-  Stick()->SetInput({0, 1});
+  stick->SetInput({0, 1});
   world.StepSeconds(2.5f);
   EXPECT_EQ(Stack(player)->ballCount(), 0) << "one block per rung";
   const float heldAt = player->transform()->position().y;
@@ -72,11 +92,11 @@ TEST_F(PathTest, LadderClimbHoldAndAbort) {
   EXPECT_LT(heldAt, 4.f) << "halted below the fourth rung";
   EXPECT_NE(path->markedStopPoint, glm::vec3(0.f));
 
-  Stick()->SetInput({0, 0});
+  stick->SetInput({0, 0});
   world.StepSeconds(0.5f);
   EXPECT_FLOAT_EQ(player->transform()->position().y, heldAt) << "a released stick holds";
 
-  Stick()->SetInput({0, -1});
+  stick->SetInput({0, -1});
   world.StepSeconds(2.f);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], std::make_pair(true, false)) << "given up";
@@ -86,35 +106,85 @@ TEST_F(PathTest, LadderClimbHoldAndAbort) {
   world.Step();
   EXPECT_EQ(player->gameObject()->GetComponents<engine::Collider>().size(), 1u);
   EXPECT_FALSE(player->HasInteracted(ladder) && OnPath(player));
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(State(player), "Idle") << "down from the climb without the edge climb";
 }
 
-// A full climb: the edge animation's end lifts the runner onto the top once,
-// however often the end is reported, and the exit trigger advances the stage.
+// Where the screen switcher has the stick beside it, that one steers the
+// climb, even with another stick elsewhere in the scene.
+TEST_F(PathTest, TheStickBesideTheScreenSwitcherSteersTheClimb) {
+  BuildScene(2);
+  auto* stray = SceneStick();
+  auto* ui = engine::GameObject::Create("UI");
+  engine::GameObject::Create("Screens", ui->transform())->AddComponent<::UIManager>();
+  auto* beside = SceneStick(ui->transform());
+  auto* player = PlayerAtLadder();
+  ASSERT_TRUE(OnPath(player));
+  EXPECT_EQ(dynamic_cast<PlayerPathMovement*>(Path(player))->joystick.get(), beside);
+  stray->SetInput({0, -1});
+  beside->SetInput({0, 1});
+  world.StepSeconds(0.2f);
+  EXPECT_GT(player->transform()->position().y, 1.f) << "pushed up: climbing";
+}
+
+TEST_F(PathTest, WithoutAStickTheClimbHoldsAndTheLackIsLogged) {
+  BuildScene(2);
+  auto* player = PlayerAtLadder();
+  ASSERT_TRUE(OnPath(player));
+  EXPECT_TRUE(engine::Log::Contains("Joystick could not found"));
+  world.StepSeconds(1.f);
+  EXPECT_FLOAT_EQ(player->transform()->position().y, 0.f);
+  EXPECT_TRUE(OnPath(player)) << "held at the foot, not given up";
+}
+
+// A full climb: at the top the edge climb plays; its clip's end lifts the
+// runner onto the top once and the exit trigger advances the stage. A later
+// ladder given up goes down without the edge climb or a lift.
 TEST_F(PathTest, LadderTopIsReachedOnceAndTheExitAdvancesTheStage) {
   BuildScene(2);
   Place(content::templates::kLadder, 0, {0, 0, 5});
+  Place(content::templates::kLadder, 1, {0, 0, 5});
   auto* ai = AddRunner(false, {0, 0, 4.6f});
-  Path(ai)->ladderSpeed = 4.f;
   Record(ai);
   world.Step(2);
   GiveBlocks(ai, 5);
-  world.StepSeconds(3.f);
-  ASSERT_EQ(reports.size(), 1u);
+  ASSERT_TRUE(world.StepUntil([&] { return !reports.empty(); }, 300));
   EXPECT_EQ(reports[0], std::make_pair(false, true)) << "top reached: the edge climb plays";
   const glm::vec3 top = ai->transform()->position();
+  world.Step();
+  EXPECT_EQ(State(ai), "ClimbEdge");
 
-  auto* animation = ai->GetComponent<Kvh::Controllers::Playables::AnimationController>();
-  animation->NotifyAnimationEnd("ClimbEdge");
-  animation->NotifyAnimationEnd("ClimbEdge");
-  ASSERT_EQ(reports.size(), 2u) << "one end report per ladder";
+  int frames = 0;
+  ASSERT_TRUE(world.StepUntil([&] { return ++frames && reports.size() == 2; }, 300)) << "the edge clip ends";
+  EXPECT_NEAR(static_cast<float>(frames) * world.dt(), Animation(ai)->CurrentStateInfo().length, 0.1f);
   EXPECT_EQ(reports[1], std::make_pair(false, false));
-  EXPECT_EQ(ai->transform()->position(), top + glm::vec3(0, 2, 1)) << "lifted once";
+  EXPECT_EQ(ai->transform()->position(), top + glm::vec3(0, 2, 1)) << "lifted onto the top";
   EXPECT_FALSE(OnPath(ai));
   world.Step(4);
   EXPECT_EQ(ai->StageIndex(), 1) << "through the exit trigger";
-  world.Step(4);
+  world.StepSeconds(1.5f);
+  EXPECT_EQ(reports.size(), 2u) << "one end report per ladder";
   EXPECT_EQ(ai->StageIndex(), 1) << "once per runner";
-  EXPECT_EQ(animation->OnAnimationEnd.Count(), 0u) << "no handler left behind";
+  EXPECT_EQ(Animation(ai)->OnAnimationEnd.Count(), 0u) << "no handler left behind";
+  EXPECT_NE(State(ai), "ClimbEdge");
+
+  // The second ladder, with blocks for one rung only: the AI halts, climbs
+  // back down and gives up.
+  reports.clear();
+  ai->transform()->SetPosition({0, 0, kAreaSpacing + 4.6f});
+  GiveBlocks(ai, 1 - Stack(ai)->ballCount());
+  bool edgePlayed = false;
+  ASSERT_TRUE(world.StepUntil([&] {
+    edgePlayed = edgePlayed || State(ai) == "ClimbEdge";
+    return !reports.empty();
+  }, 600));
+  EXPECT_EQ(reports[0], std::make_pair(true, false)) << "given up";
+  const glm::vec3 foot = ai->transform()->position();
+  world.StepSeconds(1.5f);
+  EXPECT_FALSE(edgePlayed);
+  EXPECT_NE(State(ai), "ClimbEdge");
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_LT(ai->transform()->position().y, foot.y + 0.5f) << "no lift";
 }
 
 // Each ride reports the car's arrival once: an AI that rode before is not
@@ -164,17 +234,19 @@ TEST_F(PathTest, TrampolineSpeedByHeight) {
   auto* ai = AddRunner(false, {0, 5, 0});
   world.Step();
   auto* path = Path(ai);
+  const float top = path->maxSpeed, bottom = path->minSpeed;
+  ASSERT_GT(top, bottom) << "the template gives path rides a top speed";
   struct Row {
     const char* name;
     float rise;
     float heightFactor;
     float expected;
   } rows[] = {
-      {"at the start height", 0.f, 1.75f, 20.f},
-      {"0.75 above", 0.75f, 1.75f, 20.f},
-      {"3.75 above", 3.75f, 1.75f, 20.f / std::sqrt(4.75f / 1.75f)},
-      {"one below: zero divisor", -1.f, 1.75f, 20.f},
-      {"no height factor", 2.f, 0.f, 1.f},
+      {"at the start height", 0.f, 1.75f, top},
+      {"0.75 above", 0.75f, 1.75f, top},
+      {"3.75 above", 3.75f, 1.75f, engine::Mathf::Clamp(top / std::sqrt(4.75f / 1.75f), bottom, top)},
+      {"one below: zero divisor", -1.f, 1.75f, top},
+      {"no height factor", 2.f, 0.f, bottom},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -204,6 +276,7 @@ TEST_F(PathTest, APathNoLongerThanTheThresholdFinishesOnItsFirstFrame) {
   EXPECT_EQ(reports[0], std::make_pair(false, false));
 }
 
+// The rider hangs still while the start clip plays and rides from its end.
 TEST_F(PathTest, ZipLineHangsUntilItsStartAnimationEnds) {
   BuildScene(1);
   auto* ai = AddRunner(false, {0, 0, 0});
@@ -211,16 +284,26 @@ TEST_F(PathTest, ZipLineHangsUntilItsStartAnimationEnds) {
   auto* path = Path(ai);
   path->SetPath(Line({0, 3, 0}, {0, 3, 30}), Type::ZipLine);
   path->StartAction();
-  world.StepSeconds(0.5f);
+  world.Step();
+  EXPECT_EQ(State(ai), "ClimbZipLine");
+  const float clip = Animation(ai)->CurrentStateInfo().length;
+  world.StepSeconds(clip * 0.8f);
   EXPECT_FLOAT_EQ(path->distanceTravelled, 0.f) << "hanging still";
-  auto* animation = ai->GetComponent<Kvh::Controllers::Playables::AnimationController>();
-  animation->NotifyAnimationEnd("ClimbZipLine");
-  world.StepSeconds(0.5f);
+  world.StepSeconds(clip * 0.4f + 0.5f);
   EXPECT_GT(path->distanceTravelled, 0.f);
+  EXPECT_EQ(State(ai), "Hanging");
   path->CancelAction();
-  EXPECT_EQ(animation->OnAnimationEnd.Count(), 0u);
-  animation->NotifyAnimationEnd("ClimbZipLine");
-  EXPECT_FALSE(path->Activated()) << "a stale start no longer wakes the cancelled ride";
+  EXPECT_EQ(Animation(ai)->OnAnimationEnd.Count(), 0u);
+  world.StepSeconds(0.3f);
+  EXPECT_EQ(State(ai), "Idle");
+
+  // Cancelled while its start clip plays: nothing wakes the ride later.
+  path->StartAction();
+  world.StepSeconds(clip * 0.5f);
+  path->CancelAction();
+  world.StepSeconds(clip + 0.5f);
+  EXPECT_FALSE(path->Activated());
+  EXPECT_FLOAT_EQ(path->distanceTravelled, 0.f);
 }
 
 TEST_F(PathTest, LiftCarTurnsBackOnlyAtRest) {
