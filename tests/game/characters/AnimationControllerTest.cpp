@@ -97,10 +97,15 @@ TEST_F(AnimationControllerTest, WithoutAnAnimatorNothingHappens) {
 TEST_F(AnimationControllerTest, PodiumDanceStopsTheRunAndDances) {
   auto* ai = Spawn(content::templates::kAIRunner);
   auto* destroyer = ai->GetComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
-  destroyer->Animate(3);  // no skin yet: nothing to do
-  auto* skin = AddSkinAnimator(ai);
+  auto* controller = ai->GetComponent<AnimationController>();
+  auto* skin = controller->animator.get();
+  ASSERT_TRUE(skin) << "the template's skin model";
   skin->SetFloat("Speed", 100.f);
-  ai->GetComponent<AnimationController>()->SetAnimator(skin);
+  controller->SetAnimator(nullptr);  // a skin still loading
+  destroyer->Animate(3);
+  EXPECT_FLOAT_EQ(skin->GetFloat("Speed"), 100.f) << "no animator: nothing to do";
+  EXPECT_NE(skin->GetInteger("Dance"), 3);
+  controller->SetAnimator(skin);
   destroyer->Animate(3);
   EXPECT_FLOAT_EQ(skin->GetFloat("Speed"), 0.f);
   EXPECT_EQ(skin->GetInteger("Dance"), 3) << "the runner template lists the dance";
