@@ -1,91 +1,98 @@
-#include <memory>
+// The end stage's coloured areas on a real arena: the first runner in
+// decides an area's colour; decorations are thinned when the stage is made.
+#include <algorithm>
+#include <string>
 #include <vector>
 
-#include <algorithm>
-
-#include "engine/physics/CharacterController.h"
+#include "content/endstage/EndStage.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/gameplay/characters/ColorSelector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "game/gameplay/world/CollectibleBase.h"
+#include "game/gameplay/world/IColorSelector.h"
 #include "game/results/ActivatableArea.h"
+#include "game/results/ActivatableLastArea.h"
 #include "game/results/EndStageAreaChanger.h"
 #include "tests/game/results/ResultsFixture.h"
 
 using namespace Kvh::Entity::Environment::LevelEnds;
+using Kvh::Entity::Collectibles::ColorsEqual;
 
 namespace {
 
-struct Area : ActivatableArea {
-  using ActivatableArea::OnTriggerEnter;
-};
-
-struct EndStageAreaTest : ResultsTest {
-  Area* area = nullptr;
-  EndStageAreaChanger* changer = nullptr;
-  engine::MeshRenderer* floor = nullptr;
-  std::vector<engine::GameObject*> golds;
-
-  void Build(int goldCount, engine::Color fixed = engine::Color(0, 0, 0, 1)) {
-    auto* g = engine::GameObject::Create("Area");
-    g->SetActive(false);  // fields first, as a template sets them
-    area = g->AddComponent<Area>();
-    area->_color = fixed;
-    for (int i = 0; i < goldCount; ++i) {
-      golds.push_back(engine::GameObject::Create("Gold", g->transform()));
-      area->golds.emplace_back(golds.back());
-    }
-    auto* part = engine::GameObject::Create("Floor", g->transform());
-    floor = part->AddComponent<engine::MeshRenderer>();
-    floor->SetSharedMaterials({std::make_shared<engine::Material>("Edge"), std::make_shared<engine::Material>("Top")});
-    changer = part->AddComponent<EndStageAreaChanger>();
-    changer->materialIndex = 1;
-    g->SetActive(true);
-    world.Step();
+struct EndStageAreaTest : ArenaFinishTest {
+  ActivatableArea* Area(const std::string& name) const {
+    auto* t = finish->transform()->Find(name);
+    return t ? t->GetComponent<ActivatableArea>() : nullptr;
   }
-  engine::Color TopColour() { return floor->sharedMaterials()[1]->GetColor("_BaseColor"); }
+  static std::vector<EndStageAreaChanger*> Changers(ActivatableArea* area) {
+    return area->GetComponentsInChildren<EndStageAreaChanger>(true);
+  }
+  static engine::Color ColourOf(engine::GameObject* runner) {
+    return runner->GetComponent<Kvh::DataHolders::IColorSelector>()->Color();
+  }
+  // The area's tint for a runner colour: its hue at saturation 0.75, full value.
+  static engine::Color Tint(engine::Color c) {
+    float h = 0, s = 0, v = 0;
+    engine::Color::RGBToHSV(c, h, s, v);
+    return engine::Color::HSVToRGB(h, 0.75f, 1.f, true);
+  }
+  static engine::Color TopOf(EndStageAreaChanger* changer) {
+    auto* r = changer->_renderer.get();
+    return r->sharedMaterials()[static_cast<size_t>(changer->materialIndex)]->GetColor("_BaseColor");
+  }
+  bool Inside(engine::GameObject* runner, float z) const { return Local(runner).z >= z; }
 };
 
-TEST_F(EndStageAreaTest, FirstRunnerInDecidesTheColour) {
-  Build(0);
-  auto* first = Runner(false, 0, "");
-  auto* second = Runner(false, 0, "");
-  world.Step();
-  area->OnTriggerEnter(*first->GetComponent<engine::CharacterController>());
-  const engine::Color decided = TopColour();
-  area->OnTriggerEnter(*second->GetComponent<engine::CharacterController>());
-  EXPECT_TRUE(changer->changed);
-  EXPECT_EQ(TopColour().r, decided.r);
-  EXPECT_EQ(TopColour().g, decided.g);
-  EXPECT_EQ(TopColour().b, decided.b);
-  // Full value, saturation 0.75: the brightest channel is 1.
-  EXPECT_NEAR(std::max({decided.r, decided.g, decided.b}), 1.f, 1e-4f);
+TEST_F(EndStageAreaTest, FirstRunnerIntoTheApproachDecidesItsColour) {
+  auto* approach = Area("Approach");
+  ASSERT_NE(approach, nullptr);
+  auto* top = Area("Top");
+  ASSERT_NE(top, nullptr);
+  EXPECT_NE(dynamic_cast<ActivatableLastArea*>(top), nullptr) << "the top is the stage's last area";
+  const auto changers = Changers(approach);
+  ASSERT_FALSE(changers.empty());
+  engine::GameObject* ai = ais.front();
+  ASSERT_FALSE(ColorsEqual(ColourOf(player), ColourOf(ai)));
+
+  // The player walks from the last stage's floor into the approach; the AI
+  // follows it in.
+  const float into = -content::endstage::kApproachDepth * 0.5f;
+  PlaceAt(player, {-1.5f, 0.5f, -12.f});
+  PlaceAt(ai, {1.5f, 0.5f, -14.f});
+  ASSERT_TRUE(Walk(player, {0, 0, 1}, [&] { return Inside(player, into); }));
+  world.Step(2);
+  const engine::Color want = Tint(ColourOf(player));
+  for (auto* c : changers) {
+    SCOPED_TRACE(c->gameObject()->name());
+    EXPECT_TRUE(c->changed);
+    EXPECT_TRUE(ColorsEqual(TopOf(c), want));
+    EXPECT_NEAR(std::max({TopOf(c).r, TopOf(c).g, TopOf(c).b}), 1.f, 1e-4f) << "full value";
+    ASSERT_TRUE(c->edgeGlow);
+    EXPECT_TRUE(c->edgeGlow->isPlaying());
+    EXPECT_TRUE(ColorsEqual(c->edgeGlow->main.startColor, ColourOf(player))) << "the glow takes the colour itself";
+    ASSERT_FALSE(c->anims.empty());
+    for (auto& a : c->anims) EXPECT_TRUE(a->isPlaying());
+  }
+
+  ASSERT_TRUE(Walk(ai, {0, 0, 1}, [&] { return Inside(ai, into); }));
+  world.Step(2);
+  for (auto* c : changers) EXPECT_TRUE(ColorsEqual(TopOf(c), want)) << "a second runner changes nothing";
+  for (auto* c : Changers(top)) EXPECT_FALSE(c->changed) << "nobody reached the top";
 }
 
-TEST_F(EndStageAreaTest, FixedColourKeepsItsHue) {
-  Build(0, engine::Color(0.5f, 0.f, 0.f, 1.f));
-  auto* runner = Runner(false, 0, "");
-  world.Step();
-  area->OnTriggerEnter(*runner->GetComponent<engine::CharacterController>());
-  const engine::Color c = TopColour();
-  EXPECT_NEAR(c.r, 1.f, 1e-4f);
-  EXPECT_NEAR(c.g, 0.25f, 1e-4f);
-  EXPECT_NEAR(c.b, 0.25f, 1e-4f);
-}
-
-// At least 15 decorations go; with ten, all of them.
-TEST_F(EndStageAreaTest, DecorationsThinnedWhenCreated) {
-  Build(10);
-  world.Step();
-  for (auto& g : area->golds) EXPECT_FALSE(g);
-}
-
-TEST_F(EndStageAreaTest, SomeDecorationsStayWhenThereAreMany) {
-  Build(30);
-  world.Step();
-  int left = 0;
-  for (auto& g : area->golds) left += g ? 1 : 0;
-  EXPECT_GE(left, 30 - 24);
-  EXPECT_LE(left, 30 - 15);
+// Each area of the stage loses 15 to 24 of its decorations when made.
+TEST_F(EndStageAreaTest, DecorationsThinnedWhenTheStageIsMade) {
+  for (const char* name : {"Approach", "Top"}) {
+    SCOPED_TRACE(name);
+    auto* area = Area(name);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(static_cast<int>(area->golds.size()), content::endstage::kGoldsPerArea);
+    const int left = static_cast<int>(std::count_if(area->golds.begin(), area->golds.end(), [](auto& g) { return !!g; }));
+    EXPECT_GE(left, content::endstage::kGoldsPerArea - 24);
+    EXPECT_LE(left, content::endstage::kGoldsPerArea - 15);
+  }
 }
 
 }  // namespace
