@@ -20,7 +20,9 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/AIHackHandler.h"
+#include "game/gameplay/characters/CharacterCollectibleHandler.h"
 #include "game/gameplay/characters/TutorialSwipe.h"
+#include "game/gameplay/world/CollectibleBase.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/results/AILevelEndBehaviour.h"
 #include "game/results/EndCanvas.h"
@@ -48,6 +50,7 @@ struct LevelSceneEndTest : ::testing::Test {
     int frame;
     float time;
     bool won;
+    int carried;  // by the player at that moment
   };
   std::vector<Finish> finishes;
   engine::EventToken finishToken;
@@ -63,7 +66,7 @@ struct LevelSceneEndTest : ::testing::Test {
     // Arena placement and the graph load settle before the start tap.
     world.StepSeconds(1.f);
     finishToken = WinLoseController::OnLevelFinish.Add([this](bool won) {
-      finishes.push_back({engine::Time::frameCount(), engine::Time::time(), won});
+      finishes.push_back({engine::Time::frameCount(), engine::Time::time(), won, Carried()});
     });
   }
   void TearDown() override { WinLoseController::OnLevelFinish.Remove(finishToken); }
@@ -91,6 +94,19 @@ struct LevelSceneEndTest : ::testing::Test {
     for (auto* box : engine::FindObjectsOfType<engine::BoxCollider>())
       if (box->gameObject()->tag == "LevelEnd") return box->gameObject();
     return nullptr;
+  }
+  static Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler* Stack() {
+    return Player()->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
+  }
+  static int Carried() { return Runners() ? Stack()->ballCount() : -1; }
+  // Walks the player over blocks it may take until it carries `count`.
+  void Collect(int count) {
+    for (auto* block : engine::FindObjectsOfType<Kvh::Entity::Collectibles::CollectibleBase>()) {
+      if (Carried() >= count) return;
+      if (!block->CheckAvailable(Stack()->color, false)) continue;
+      Player()->transform()->SetPosition(block->transform()->position());
+      world.Step(3);
+    }
   }
   // Steps until the level-ended flag is up; the frame it went up in.
   int StepUntilEnding() {
@@ -125,21 +141,27 @@ TEST_F(LevelSceneEndTest, TheSceneHoldsTheLevelEndDecisionTheTimersTheHintAndThe
   EXPECT_FALSE(hint);
 }
 
-TEST_F(LevelSceneEndTest, TheSceneWatcherClearsTheLastResultOnTheNextSceneLoad) {
+TEST_F(LevelSceneEndTest, TheSceneWatcherClearsTheLastResultAndTakesTheGiftPromptOnTheNextSceneLoad) {
   StartRace();
   PutInto(Player(), engine::FindObjectsOfType<EndCube>().back());
   ASSERT_TRUE(world.StepUntil([] { return EndCanvas::instance && EndCanvas::instance->openCount == 1; }, 300));
   EXPECT_TRUE(WinLoseController::IsSuccessful);
   EXPECT_FALSE(WinLoseController::characters.empty());
 
+  ASSERT_EQ(Kvh::Save::SaveSystem::Level(), 1);
+  EXPECT_NE(Kvh::Save::SaveSystem::LastPromptIndex(), 1);
+
   Kvh::Core::GameManager::LoadNextScene();
   ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
   EXPECT_FALSE(WinLoseController::IsSuccessful);
   EXPECT_TRUE(WinLoseController::characters.empty());
+  // Saved level 1 is a gift level: its first load takes the prompt.
+  EXPECT_EQ(Kvh::Save::SaveSystem::LastPromptIndex(), 1);
 }
 
 // The level is reported after the call that decided it: the cube touch and
 // the revive decline on the next frame, an AI on the end stairs 0.2 s later.
+// So the cube touch has thrown the player's stack off before the finish.
 TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
   struct Case {
     const char* name;
@@ -150,6 +172,8 @@ TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
   const Case cases[] = {
       {"player touches the top cube",
        [](LevelSceneEndTest& t) {
+         t.Collect(3);
+         ASSERT_GE(Carried(), 3);
          PutInto(Player(), engine::FindObjectsOfType<EndCube>().back());
          t.StepUntilEnding();
        },
@@ -197,6 +221,7 @@ TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
     world.StepSeconds(1.f);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0].won, c.won);
+    if (c.won) EXPECT_EQ(finishes[0].carried, 0) << "the stack is thrown before the finish";
     if (c.delay == 0.f) {
       EXPECT_EQ(finishes[0].frame, triggerFrame + 1);
     } else {
