@@ -1,5 +1,6 @@
-// The camera rig as a level scene places it: the end move on its camera and
-// the first-level hint hung in front of it on the first two levels.
+// The camera rig as a level scene places it: the end move on its camera, the
+// first-level hint hung in front of it on the first two levels, the snow
+// kept hidden outside the snow race.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ TEST(CameraRig, LevelSceneRigCarriesItsEndMoveAndTheHintOnTheFirstTwoLevels) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->gameObject(), camera->gameObject());
     EXPECT_FALSE(clip->isPlaying()) << "the end move waits for the level end";
+    ASSERT_TRUE(follow->snowParticle);
+    EXPECT_FALSE(follow->snowParticle->activeSelf()) << "snow falls only in the snow race";
 
     engine::Transform* hint = camera->transform()->Find("InfinityTutorial");
     if (level <= 1) {
