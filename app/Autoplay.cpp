@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -14,9 +15,11 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
+#include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
 #include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/Arena.h"
+#include "game/gameplay/world/ICharacterPassableHandler.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LevelEndBehaviourBase.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
@@ -27,6 +30,7 @@ namespace app {
 
 using Kvh::Actions::Movement::PlayerMovement;
 using Kvh::Controllers::UI::WinLoseController;
+using Kvh::Entity::Destroyers::PlayerCharacterDestroyer;
 using Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour;
 
 namespace {
@@ -43,6 +47,13 @@ std::string Format(const char* fmt, float v) {
 
 PlayerMovement* Player() { return engine::FindObjectOfType<PlayerMovement>(); }
 
+// The player's stage, 1 for the floor the race starts on; -1 without a player.
+int PlayerStage() {
+  PlayerMovement* player = Player();
+  auto* handler = player ? player->GetComponent<Kvh::Entity::Passables::ICharacterPassableHandler>() : nullptr;
+  return handler ? handler->StageIndex() + 1 : -1;
+}
+
 int CarriedBlocks(PlayerMovement* player) {
   auto* h = player ? player->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>() : nullptr;
   return h ? h->ballCount() : 0;
@@ -55,9 +66,22 @@ std::string ArenaName() {
 
 }  // namespace
 
+std::string LevelReport::EndText() const {
+  switch (end) {
+    case PlayerEnd::Finished: return "finished at place " + std::to_string(place);
+    case PlayerEnd::Beaten: return "beaten to the finish at place " + std::to_string(place);
+    case PlayerEnd::Eliminated: return "eliminated at stage " + std::to_string(stage);
+    case PlayerEnd::Fell: return "fell";
+    case PlayerEnd::Unfinished: break;
+  }
+  return "unfinished";
+}
+
 std::string LevelReport::Line() const {
-  return "level " + std::to_string(level) + "  arena " + arena + "  place " + std::to_string(place) + "  blocks " +
-         std::to_string(blocks) + "  time " + Format("%.2f", seconds) + "s  result " + result;
+  return "level " + std::to_string(level) + "  arena " + arena + "  " + EndText() + "  snow race " +
+         (snowRace ? "yes" : "no") + "  blocks " + std::to_string(blocks) + "  time " + Format("%.2f", seconds) +
+         "s  rides ladder " + std::to_string(rides.ladder) + " slide " + std::to_string(rides.slide) + " lift " +
+         std::to_string(rides.lift) + " trampoline " + std::to_string(rides.trampoline) + "  result " + result;
 }
 
 Autoplay::Autoplay(Options options) : options_(options) {}
@@ -107,10 +131,21 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     won = w;
   });
   const auto placeToken = WinLoseController::OnLevelFinishAs.Add([&](int p) { place = p; });
+  // What ended the level for the player, first cause first.
+  std::optional<PlayerEnd> cause;
+  int eliminatedAt = -1;
+  const auto eliminatedToken = PlayerCharacterDestroyer::OnPlayerEliminated.Add([&] {
+    if (cause) return;
+    cause = PlayerEnd::Eliminated;
+    eliminatedAt = PlayerStage();
+  });
   // The revive screen is declined: the fall ends the level.
   float reviveShownAt = -1.f;
-  const auto reviveToken =
-      PlayerLevelEndBehaviour::OnReviveScreen.Add([&](bool) { reviveShownAt = engine::Time::unscaledTime(); });
+  const auto reviveToken = PlayerLevelEndBehaviour::OnReviveScreen.Add([&](bool) {
+    reviveShownAt = engine::Time::unscaledTime();
+    if (!cause) cause = PlayerEnd::Fell;
+  });
+  RideTally rides;
 
   engine::SceneManager::LoadScene(0);
   Step();
@@ -125,11 +160,15 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     StepUntil([] { return false; }, kStartDelaySeconds);
     report.arena = ArenaName();
     if (!TakeControls()) engine::Log::Error("Autoplay: no player runner or joystick in " + report.arena);
+    report.snowRace = Kvh::Save::SaveSystem::SnowRace() == 1;
     if (auto* ui = ::UIManager::instance.get()) ui->StartToGameCanvas();
-    Kvh::Core::GameManager::StartGame();
-
     finished = false;
     place = -1;
+    cause.reset();
+    eliminatedAt = -1;
+    rides.Watch();
+    Kvh::Core::GameManager::StartGame();
+
     const float start = engine::Time::time();
     int carried = 0;
     const bool ended = StepUntil(
@@ -144,10 +183,21 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
           return false;
         },
         options_.maxRaceSeconds);
+    rides.Stop();
     report.seconds = engine::Time::time() - start;
     report.blocks = carried;
-    report.place = place;
+    report.rides = rides.counts();
     report.result = ended ? (won ? "win" : "loss") : "unfinished";
+    if (!ended) {
+      report.end = PlayerEnd::Unfinished;
+    } else if (won) {
+      report.end = PlayerEnd::Finished;
+    } else {
+      report.end = cause.value_or(PlayerEnd::Beaten);
+    }
+    // A place along the track means something only to a runner still racing.
+    if (report.end == PlayerEnd::Finished || report.end == PlayerEnd::Beaten) report.place = place;
+    if (report.end == PlayerEnd::Eliminated) report.stage = eliminatedAt;
     reports.push_back(report);
     if (onLevel) onLevel(report);
     if (!ended) {
@@ -168,6 +218,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
   WinLoseController::OnLevelFinish.Remove(finishToken);
   WinLoseController::OnLevelFinishAs.Remove(placeToken);
   PlayerLevelEndBehaviour::OnReviveScreen.Remove(reviveToken);
+  PlayerCharacterDestroyer::OnPlayerEliminated.Remove(eliminatedToken);
   allEnded_ = static_cast<int>(reports.size()) == options_.levels;
   for (const auto& r : reports)
     if (r.result == "unfinished") allEnded_ = false;

@@ -3,17 +3,34 @@
 #include <string>
 #include <vector>
 
+#include "app/RideTally.h"
+
 namespace app {
+
+// How a level ended for the player.
+enum class PlayerEnd {
+  Finished,    // touched a cube at the finish
+  Beaten,      // an AI runner reached the finish first
+  Eliminated,  // left below a stage when it closed
+  Fell,        // fell off the track (revive declined)
+  Unfinished,  // the driver gave the race up
+};
 
 // What one level came to.
 struct LevelReport {
   int level = 0;           // one-based level number as the player sees it
   std::string arena;       // the arena played (the scene's name when none)
-  int place = -1;          // 1-based; -1 when the player was not placed
+  PlayerEnd end = PlayerEnd::Unfinished;
+  int place = -1;          // finished or beaten: the player's 1-based place along the track
+  int stage = -1;          // eliminated: the stage the player was on, 1 for the floor the race starts on
+  bool snowRace = false;   // played as a snow race
   int blocks = 0;          // blocks the player carried when the level ended
   float seconds = 0;       // game time from the race start to the level end
+  RideCounts rides;        // rides of all runners that ended in the level
   std::string result;      // "win", "loss", or "unfinished"
 
+  // "finished at place 1", "eliminated at stage 2", "fell", ...
+  std::string EndText() const;
   std::string Line() const;
 };
 

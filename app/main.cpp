@@ -23,6 +23,14 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (d && *d) || (w && *w);
 }
+// A count of 1 or more; the message names the value given.
+const CLI::Validator kAtLeastOne(
+    [](std::string& text) -> std::string {
+      int n = 0;
+      if (CLI::detail::lexical_cast(text, n) && n >= 1) return {};
+      return "must be a whole number of 1 or more, not " + text;
+    },
+    "N>=1");
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +43,8 @@ int main(int argc, char** argv) {
   std::string settingsFile;
   std::string journalFile;
   cli.add_flag("--headless", headless, "Run without a window (the default when there is no display)");
-  cli.add_option("--levels", levels, "Levels the autoplay plays (default 3)")->check(CLI::PositiveNumber);
-  cli.add_option("--frames", frames, "Only boot and run this many frames, without playing")->check(CLI::PositiveNumber);
+  cli.add_option("--levels", levels, "Levels the autoplay plays (default 3)")->check(kAtLeastOne);
+  cli.add_option("--frames", frames, "Only boot and run this many frames, without playing")->check(kAtLeastOne);
   cli.add_option("--seed", seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataDir,
                  "Folder for saved progress and preferences (the autoplay uses a fresh one unless given)");
@@ -44,8 +52,14 @@ int main(int argc, char** argv) {
   cli.add_option("--journal", journalFile, "Write every call to the outside services to FILE (JSON lines)");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // One line that says what was wrong.
+    std::fprintf(stderr, "fennoclide: %s\n", e.what());
+    return e.get_exit_code();
   }
   if (!HasDisplay()) headless = true;
 

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,8 @@
 #include "app/Autoplay.h"
 #include "content/Content.h"
 #include "engine/core/Settings.h"
+#include "engine/core/WallClock.h"
+#include "engine/testing/LoopbackHttpServer.h"
 #include "engine/testing/World.h"
 #include "game/core/SaveSystem.h"
 #include "platform/Journal.h"
@@ -16,21 +20,31 @@ struct PlayedRun {
   std::vector<app::LevelReport> reports;
   bool allEnded = false;
   int savedLevel = 0;
+  long frames = 0;
   std::vector<platform::JournalEntry> journal;
 };
 
 // A fresh device: boots and lets the autoplay play `levels` levels headless.
-PlayedRun Play(uint32_t seed, int levels) {
+// `configure` runs once the engine is up, before the boot.
+PlayedRun Play(uint32_t seed, int levels, const std::function<void()>& configure = {}) {
   engine::testing::World world{engine::testing::WorldOptions{.seed = seed, .contentDir = content::ContentDir()}};
   content::RegisterAll();
   engine::Settings::Set("probe.url", "");
+  if (configure) configure();
   app::Autoplay autoplay(app::Autoplay::Options{.levels = levels});
   PlayedRun run;
   run.reports = autoplay.Run();
   run.allEnded = autoplay.AllEnded();
   run.savedLevel = Kvh::Save::SaveSystem::Level();
+  run.frames = autoplay.frames();
   run.journal = platform::Journal::Lines();
   return run;
+}
+
+std::vector<std::string> Lines(const PlayedRun& run) {
+  std::vector<std::string> out;
+  for (const auto& r : run.reports) out.push_back(r.Line());
+  return out;
 }
 
 TEST(FullRun, ThreeSeededLevelsFromBootEachEndAndAdvanceOnWins) {
@@ -38,11 +52,28 @@ TEST(FullRun, ThreeSeededLevelsFromBootEachEndAndAdvanceOnWins) {
   ASSERT_EQ(run.reports.size(), 3u);
   EXPECT_TRUE(run.allEnded);
   int wins = 0;
+  using app::PlayerEnd;
   for (const auto& r : run.reports) {
     EXPECT_TRUE(r.result == "win" || r.result == "loss") << r.Line();
     EXPECT_GT(r.seconds, 0.f) << r.Line();
+    EXPECT_FALSE(r.snowRace) << r.Line();
+    EXPECT_NE(r.Line().find("  " + r.EndText() + "  "), std::string::npos) << r.Line();
+    // The line says how the level ended for the player; a place only for a
+    // runner still in the race at the end, a stage only for an elimination.
     if (r.result == "win") {
+      EXPECT_EQ(r.end, PlayerEnd::Finished) << r.Line();
+    } else {
+      EXPECT_TRUE(r.end == PlayerEnd::Beaten || r.end == PlayerEnd::Eliminated || r.end == PlayerEnd::Fell) << r.Line();
+    }
+    if (r.end == PlayerEnd::Finished || r.end == PlayerEnd::Beaten) {
       EXPECT_GE(r.place, 1) << r.Line();
+    } else {
+      EXPECT_EQ(r.place, -1) << r.Line();
+    }
+    if (r.end == PlayerEnd::Eliminated) {
+      EXPECT_GE(r.stage, 1) << r.Line();
+    } else {
+      EXPECT_EQ(r.stage, -1) << r.Line();
     }
     // Each level is the saved level after the wins before it.
     EXPECT_EQ(r.level, 1 + wins) << r.Line();
@@ -63,12 +94,31 @@ TEST(FullRun, ThreeSeededLevelsFromBootEachEndAndAdvanceOnWins) {
   EXPECT_EQ(flow, expected);
 }
 
-TEST(FullRun, SameSeedPlaysTheSameLevel) {
-  const PlayedRun a = Play(11, 1);
-  const PlayedRun b = Play(11, 1);
-  ASSERT_EQ(a.reports.size(), 1u);
-  ASSERT_EQ(b.reports.size(), 1u);
-  EXPECT_EQ(a.reports[0].Line(), b.reports[0].Line());
+// The same seed plays the same run, however the network answers and
+// whatever the calendar says: once with a reachability probe answered at
+// once, once with a probe answered late (a slow network or a loaded machine)
+// and the calendar clock three days on.
+TEST(FullRun, SameSeedPlaysTheSameRunWhateverTheNetworkAndTheClock) {
+  engine::testing::LoopbackHttpServer quick;
+  engine::testing::LoopbackHttpServer::Reply late;
+  late.delay = std::chrono::milliseconds(600);
+  engine::testing::LoopbackHttpServer slow(late);
+  ASSERT_TRUE(quick.running() && slow.running());
+  auto pointAt = [](const engine::testing::LoopbackHttpServer& server) {
+    engine::Settings::Set("probe.url", server.Url());
+    engine::Settings::Set("probe.timeoutSeconds", 1.f);
+  };
+  const PlayedRun a = Play(11, 2, [&] { pointAt(quick); });
+  const PlayedRun b = Play(11, 2, [&] {
+    pointAt(slow);
+    engine::WallClock::Advance(std::chrono::hours(72));
+  });
+  engine::WallClock::UseSystem();
+  ASSERT_EQ(a.reports.size(), 2u);
+  EXPECT_EQ(quick.RequestCount(), 1);
+  EXPECT_EQ(slow.RequestCount(), 1);
+  EXPECT_EQ(Lines(a), Lines(b));
+  EXPECT_EQ(a.frames, b.frames);
 }
 
 }  // namespace
