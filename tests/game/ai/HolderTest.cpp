@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameManager.h"
 #include "game/gameplay/characters/MultipleGroundPassableAITargetHolder.h"
 #include "game/gameplay/characters/PassableAITarget.h"
 #include "game/gameplay/characters/SingleGroundPassableAITargetHolder.h"
-#include "game/gameplay/world/CollectibleSpawnerBase.h"
 #include "game/gameplay/world/ICollectiblePlacer.h"
 #include "game/gameplay/world/PassableBridge.h"
 #include "tests/game/ai/AIFixture.h"
@@ -20,7 +20,6 @@ using Kvh::DataHolders::MultipleGroundPassableAITargetHolder;
 using Kvh::DataHolders::PassableAITargetHolderBase;
 using Kvh::DataHolders::SingleGroundPassableAITargetHolder;
 using Kvh::Entity::AITargets::IAITarget;
-using Kvh::Entity::Collectibles::CollectibleSpawnerBase;
 using Kvh::Entity::AITargets::PassableAITarget;
 using Kvh::Entity::Passables::PassableBridge;
 
@@ -172,7 +171,7 @@ TEST_F(HolderTest, ASingleGroundHolderTakesTheTargetsOfItsStageInHierarchyOrderA
 // A releasing AI searches the ground and walks to the chosen passable's
 // first waypoint (the third of its template).
 TEST_F(HolderTest, AReleasingDecisionWalksToTheBestPassableOfTheGroundItStandsOn) {
-  CollectibleSpawnerBase::SetPlayerBallCountForEachStage(20);
+  Kvh::Core::GameManager::StartGame();  // the race start gives B = 40
   auto good = MakeBridge({-5, 0, 8}, 7);
   auto plain = MakeBridge({5, 0, 8}, 0);
   good.passable->CharacterIndex = 1;  // never skipped

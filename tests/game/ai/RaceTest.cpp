@@ -12,11 +12,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/AstarPath.h"
 #include "engine/testing/World.h"
-#include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/gameplay/characters/AIHackHandler.h"
-#include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
 #include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/Arena.h"
@@ -53,16 +51,8 @@ struct RaceTest : ::testing::Test {
   }
 
   // The first theme scene at level 0: the arena "1" (three stairs up from
-  // stage 0) with its runners, colours and baked path graph.
+  // stage 0) with its runners, colours, speed sliders and baked path graph.
   void BuildRace() {
-    // The AI speed slider the runners look up when created; the level scene
-    // has none of its own yet.
-    auto* speed = engine::GameObject::Create("AiSpeed");
-    auto* slider = speed->AddComponent<engine::Slider>();
-    slider->SetMaxValue(1.f);
-    speed->AddComponent<Kvh::Actions::Movement::AiSliderSpeed>()->slider = slider;
-    engine::DontDestroyOnLoad(speed);
-
     auto load = engine::SceneManager::LoadSceneAsync(1);
     ASSERT_TRUE(load);
     ASSERT_TRUE(world.StepUntil([&] { return load->isDone(); }, 10));
@@ -75,7 +65,8 @@ struct RaceTest : ::testing::Test {
     auto* root = Kvh::Controllers::Playables::AIHackHandler::Transform.get();
     ASSERT_NE(root, nullptr);
     ASSERT_GE(root->childCount(), 4);
-    // The catch-up takes two AI runners out when the race scene first runs.
+    // The catch-up takes two AI runners out when the race scene first runs;
+    // without it (and without knocks) five AI runners jam on the bridges.
     root->GetChild(root->childCount() - 1)->gameObject()->SetActive(false);
     root->GetChild(root->childCount() - 2)->gameObject()->SetActive(false);
     for (int i = 1; i < root->childCount(); ++i) {
@@ -103,7 +94,7 @@ TEST_F(RaceTest, EveryAIRunnerCollectsBuildsABridgeAndReachesTheNextStage) {
   ASSERT_EQ(ais.size(), 3u);
   for (auto& ai : ais) ai.stack->OnCollectibleCollect.Add(ai.root, [&ai] { ++ai.collected; });
 
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   const float limit = 120.f;
   float t = 0.f;
   auto allUp = [&] {

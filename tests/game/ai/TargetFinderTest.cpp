@@ -10,14 +10,12 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/characters/IBridgeChecker.h"
 #include "game/gameplay/world/AIPassableHandler.h"
-#include "game/gameplay/world/CollectibleSpawnerBase.h"
 #include "game/gameplay/world/PassableMovingBridge.h"
 #include "tests/game/ai/AIFixture.h"
 
 namespace ai_test {
 namespace {
 
-using Kvh::Entity::Collectibles::CollectibleSpawnerBase;
 using Kvh::Entity::Passables::PassableMovingBridge;
 
 // ---- the decision ----
@@ -89,7 +87,7 @@ TEST_F(TargetFinderTest, AnIdleAIWithNothingAroundDecidesAgainEvery02To065Second
 }
 
 TEST_F(TargetFinderTest, ADecisionWithAFullStackReleasesAndOneWithTwoBlocksCollects) {
-  CollectibleSpawnerBase::SetPlayerBallCountForEachStage(20);  // B = 40
+  Kvh::Core::GameManager::StartGame();  // the race start gives B = 40
   struct Case {
     int carried;
     Status status;
@@ -335,7 +333,7 @@ TEST_F(TargetFinderTest, StageChangesFallsPlayableAndTheBridgeCheckerResetTheBra
   EXPECT_EQ(b.finder->status(), Status::Releasing) << "the status survives getting up";
 
   walk(b);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   EXPECT_TRUE(b.finder->active());
 
   walk(b);
