@@ -126,7 +126,7 @@ TEST_F(SpecialSceneTest, RaceStartFillsStageZeroFromTheArenasSpots) {
   SaveSystem::SetLevel(0);
   Open(1);
   world.Step(10);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   world.Step(2);
   // Every active runner gets its share of stage 0's 120 spots.
   int active = 0;

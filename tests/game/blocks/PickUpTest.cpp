@@ -143,7 +143,7 @@ TEST_F(PickUpTest, ABlockInTheStackIsNeverTakenTwice) {
 
 TEST_F(PickUpTest, NothingIsTakenAfterTheLevelHasFinished) {
   Race();
-  Kvh::Controllers::UI::WinLoseController::OnLevelFinish(true);
+  Kvh::Controllers::UI::WinLoseController::OnLevelEnd(true);
   Touch(player, Block({10, 0, -40}, Colour(0)));
   Touch(ai, Block({20, 0, -40}, Colour(1)));
   EXPECT_EQ(player->ballCount(), 0);
@@ -157,7 +157,7 @@ TEST_F(PickUpTest, InTheBossArenaThePlayerTakesNothingBeforeTheRaceStarts) {
   auto* block = Block({10, 0, -40}, Colour(0));
   Touch(player, block);
   EXPECT_EQ(player->ballCount(), 0);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   player->transform()->SetPosition({0, 0, -60});
   world.Step(3);
   Touch(player, block);

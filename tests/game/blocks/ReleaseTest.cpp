@@ -199,7 +199,7 @@ TEST_F(ReleaseTest, TheAIReportsTheLastStep) {
 TEST_F(ReleaseTest, StepsStillWorkAfterTheLevelHasFinished) {
   Race();
   Carry(player, {10, 0, -40}, 0);
-  Kvh::Controllers::UI::WinLoseController::OnLevelFinish(false);
+  Kvh::Controllers::UI::WinLoseController::OnLevelEnd(false);
   Step({0, 0, -20});
   player->transform()->SetPosition({0, 0, -20});
   world.Step(3);

@@ -22,7 +22,7 @@ TEST_F(BlockWorld, TheGamesRunnersCarryStacksAndGetTheirSetsWhenTheRaceStarts) {
   });
   made[0]->transform()->SetPosition({0.f, 0.f, -40.f});
   world.Step();
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   ASSERT_EQ(made.size(), 4u);
   for (auto* runner : made) {
     SCOPED_TRACE(runner->name());

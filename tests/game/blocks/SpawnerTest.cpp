@@ -56,7 +56,7 @@ TEST_F(SpawnerTest, WhenTheRaceStartsEveryRunnerGetsItsShareOfStageZero) {
     runnersList.clear();
     Race(row.ais);
     for (int i = 0; i < row.takenOut; ++i) runnersList[1 + i]->gameObject()->SetActive(false);
-    Kvh::Core::GameManager::Playable();
+    Kvh::Core::GameManager::StartGame();
     // All in the frame of the race start.
     std::set<std::tuple<int, int>> spots;
     for (size_t r = 0; r < runnersList.size(); ++r) {
@@ -85,14 +85,14 @@ TEST_F(SpawnerTest, WhenTheRaceStartsEveryRunnerGetsItsShareOfStageZero) {
 TEST_F(SpawnerTest, InTheSnowRaceThePlayerGetsNoBlocksOnStageZero) {
   SaveSystem::SetSnowRace(1);
   Race(3);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   EXPECT_TRUE(BlocksOf(runnersList[0]->atlas).empty());
   for (int i = 1; i < 4; ++i) EXPECT_EQ(BlocksOf(runnersList[i]->atlas).size(), 30u);
 }
 
 TEST_F(SpawnerTest, AStageChangeClearsTheRunnersGroundBlocksAndFillsTheNewArea) {
   Race(5);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   auto* runner = runnersList[2];
   auto* other = runnersList[3];
   auto mine = BlocksOf(runner->atlas);
@@ -128,7 +128,7 @@ TEST_F(SpawnerTest, AStageChangeClearsTheRunnersGroundBlocksAndFillsTheNewArea) 
 
 TEST_F(SpawnerTest, AnExhaustedAreaGivesFewerBlocksWithoutError) {
   Race(5);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   // Stage 2 holds 80 spots: four sets of 20, then nothing.
   const size_t expected[] = {20, 20, 20, 20, 0, 0};
   for (size_t i = 0; i < runnersList.size(); ++i) {
@@ -141,7 +141,7 @@ TEST_F(SpawnerTest, AnExhaustedAreaGivesFewerBlocksWithoutError) {
 
 TEST_F(SpawnerTest, ARunnerThatFellByItselfTakesItsBlocksAlong) {
   Race(2);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   auto* fallen = runnersList[1];
   auto mine = BlocksOf(fallen->atlas);
   Touch(fallen, mine[0]);
@@ -155,7 +155,7 @@ TEST_F(SpawnerTest, ARunnerThatFellByItselfTakesItsBlocksAlong) {
 
 TEST_F(SpawnerTest, ARunnerKnockedOffHandsItsBlocksToTheHitter) {
   Race(2);
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   auto* fallen = runnersList[1];
   auto* hitter = runnersList[2];
   auto mine = BlocksOf(fallen->atlas);
@@ -193,9 +193,9 @@ TEST_F(SpawnerTest, TheBlockSkinFollowsTheShopUntilTheRaceStarts) {
   item.name = "4";
   Kvh::Unlockables::UnlockableObjectBase::OnSelectedUnlockableChange(&item, Kvh::Unlockables::UnlockableType::Color);
   EXPECT_EQ(spawner->CollectibleSkinIndex, 3) << "other item types are not block skins";
-  Kvh::Core::GameManager::Playable();
+  Kvh::Core::GameManager::StartGame();
   EXPECT_TRUE(spawner->skinDataLocked);
-  Kvh::Controllers::UI::WinLoseController::OnLevelFinish(true);
+  Kvh::Controllers::UI::WinLoseController::OnLevelEnd(true);
   EXPECT_FALSE(spawner->skinDataLocked);
 }
 
@@ -209,7 +209,7 @@ TEST_F(SpawnerTest, TheSpawnerStaysIdleInTheCastleAndMapScenes) {
     engine::SceneManager::LoadScene(scene);
     ASSERT_TRUE(world.StepUntil([&] { return engine::SceneManager::ActiveIndex() == scene; }, 10));
     Race(2);
-    Kvh::Core::GameManager::Playable();
+    Kvh::Core::GameManager::StartGame();
     EXPECT_TRUE(CollectibleSpawnerBase::_collectibles.empty());
   }
 }

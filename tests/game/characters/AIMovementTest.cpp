@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "content/endstage/EndStage.h"
+#include "content/templates/Runners.h"
 #include "engine/core/Log.h"
 #include "engine/nav/AstarPath.h"
 #include "engine/nav/Path.h"
@@ -14,6 +16,7 @@
 #include "game/gameplay/characters/AStarPathCreator.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
+#include "game/results/ReviveCanvas.h"
 #include "tests/game/characters/RunnerFixture.h"
 
 using Kvh::Actions::Movement::AIMovement;
@@ -188,25 +191,39 @@ TEST_F(AIMovementTest, AnswerWithoutWaypointsLeavesTheRunnerStanding) {
   EXPECT_EQ(jobsDone, 0);
 }
 
+// The player drops into a fall zone under the floor: the revive screen
+// opens and the AI waits; the player's revive lets it go on.
 TEST_F(AIMovementTest, RevivePauseStandsStillAndResumes) {
+  Spawn(content::endstage::kFallZone, {0, -20, 0});
+  auto* player = Spawn(content::templates::kPlayerRunner, {15, 0, 15});
   Build(0);
+  auto fall = [&] {
+    player->transform()->SetPosition({15, -20, 15});
+    world.Step(3);
+  };
+  int screens = 0, returns = 0;
+  PlayerLevelEndBehaviour::OnReviveScreen.Add(player, [&](bool) { ++screens; });
+  PlayerLevelEndBehaviour::OnReturnFromRevive.Add(player, [&] { ++returns; });
   ai->UpdateTarget(goal);
   ASSERT_TRUE(PathArrives());
   world.StepSeconds(0.3f);
-  PlayerLevelEndBehaviour::OnReviveScreen(true);
+  fall();
+  ASSERT_EQ(screens, 1);
   world.StepSeconds(0.3f);  // slows to a stop through the smoothing
   const glm::vec3 held = pos();
   world.StepSeconds(0.5f);
   EXPECT_LT(glm::distance(pos(), held), 0.01f);
   EXPECT_NE(ai->path(), nullptr) << "the path is kept";
 
-  PlayerLevelEndBehaviour::OnReturnFromRevive();
+  ReviveCanvas::OnReviveChoice(true);
+  ASSERT_EQ(returns, 1);
   world.StepSeconds(0.3f);
   EXPECT_GT(glm::distance(pos(), held), 1.f);
 
   // In the snow race the AI does not wait.
   Kvh::Save::SaveSystem::SetSnowRace(1);
-  PlayerLevelEndBehaviour::OnReviveScreen(true);
+  fall();
+  ASSERT_EQ(screens, 2);
   EXPECT_FALSE(ai->shouldWaitForPlayer);
 }
 

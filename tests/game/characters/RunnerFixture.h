@@ -38,5 +38,5 @@ struct RunnerTest : ::testing::Test {
     if (g) g->transform()->SetPosition(position);
     return g;
   }
-  static void StartRace() { Kvh::Core::GameManager::Playable(); }
+  static void StartRace() { Kvh::Core::GameManager::StartGame(); }
 };
