@@ -5,6 +5,8 @@
 
 #include "content/Layers.h"
 #include "content/arenas/ArenaGeometry.h"
+#include "content/templates/AnimationClipSet.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
@@ -40,6 +42,24 @@ using PathType = PassablePath::PathMovementType;
 // How far in front of a passable an AI lines up, and past its end it walks on.
 constexpr float kEntryOffset = 1.5f;
 constexpr float kExitOffset = 2.5f;
+
+// Slides and trampolines start on the floor this far before the edge, just
+// past where the AI lines up.
+constexpr float kRideStart = -1.2f;
+
+// The lift: its car is this wide and deep, stands with its front at the
+// area's edge and rides at this speed (units per second).
+constexpr float kCarWidth = 2.4f;
+constexpr float kCarDepth = 3.2f;
+constexpr float kLiftSetBack = kCarDepth * 0.5f;
+constexpr float kCarSpeed = 4.f;
+constexpr float kCarWallHeight = 2.2f;
+// The car's pass trigger starts this far past the car's middle: deep enough
+// that whoever touches it is clear of the back wall that then closes, short
+// enough that an AI walking to the front door touches it.
+constexpr float kTriggerInset = 0.1f;
+constexpr const char* kForwardDoorAnimator = "Animators/LiftDoorForward";
+constexpr const char* kBackwardDoorAnimator = "Animators/LiftDoorBackward";
 
 // One step: the trigger on the step, the blocker just past it and the
 // reference point facing up the passable.
@@ -162,25 +182,69 @@ engine::GameObject* Ladder(engine::Transform* area, int index, glm::vec3 from, g
 }
 
 engine::GameObject* Lift(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
-  auto* root = Node("Lift" + std::to_string(index), area, from + glm::vec3(0.f, 0.f, -1.2f));
+  const glm::vec3 span = to - from + glm::vec3(0.f, 0.f, kLiftSetBack);
+  auto* root = Node("Lift" + std::to_string(index), area, from - glm::vec3(0.f, 0.f, kLiftSetBack));
+  BuildLift(root, span);
+  return root;
+}
+
+void BuildLift(engine::GameObject* root, glm::vec3 span) {
   auto* lift = root->AddComponent<PassableLift>();
   lift->passRefference = root->transform();
-  const glm::vec3 span = to - from + glm::vec3(0.f, 0.f, 1.2f);
-  Trigger("Entry", root->transform(), glm::vec3(0.f), {2.f, 2.f, 2.f});
+  const float half = kCarDepth * 0.5f;
+
+  // The car rides from the floor straight up to the landing; its floor's top
+  // is its origin, flush with the area's floor at the bottom.
   auto* path = Route(root, {{0.f, 0.f, 0.f}, {0.f, span.y, 0.f}});
   auto* car = Node("Car", root->transform());
   Mesh(car, "LiftCar");
   auto* follower = car->AddComponent<PathFollower>();
   follower->pathCreator = path;
-  follower->speed = 4.f;
+  follower->speed = kCarSpeed;
   // The first accepted pass sets the car going.
   follower->SetEnabled(false);
   lift->pathFollower = follower;
-  geometry::Wall("Shaft", root->transform(), {0.f, 0.f, 1.3f}, {3.f, span.y, 0.2f});
-  Landing(root->transform(), {0.f, span.y, 1.2f}, span, 3.f);
-  PassTarget(root, {0.f, 0.f, -kEntryOffset}, span + glm::vec3(0.f, 0.f, kExitOffset));
+  geometry::Slab("Floor", car->transform(), glm::vec3(0.f), {kCarWidth, 0.3f, kCarDepth}, "LiftFloor");
+  // The pass trigger rides with the car, so a rider leaves it only by
+  // stepping off at the top (which sends the car back). It starts a little
+  // inside, so whoever touches it is clear of the back wall that closes then.
+  Box(Node("Trigger", car->transform()), {0.f, 1.f, (kTriggerInset + half) * 0.5f},
+      {kCarWidth - 0.2f, 2.f, half - kTriggerInset}, true)
+      ->gameObject()
+      ->AddComponent<PassableTrigger>();
+
+  // The front door holds riders in until the car reaches the top.
+  auto* front = Node("DoorForward", car->transform(), {0.f, 0.f, half - 0.05f});
+  front->layer = kObstacleLayer;
+  lift->colliderToDeactivateOnFinish.emplace_back(Box(front, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth, kCarWallHeight, 0.1f}));
+  auto* frontDoor = front->AddComponent<engine::Animator>();
+  frontDoor->SetRuntimeAnimatorController(templates::LoadAnimatorController(kForwardDoorAnimator));
+  lift->forwardDoorAnimator = frontDoor;
+  // Once the car is away: its back wall closes behind the riders, and the
+  // shaft's gate closes so nobody walks in under it. The gate is the lift's
+  // solid collider: riders pass through it, as they board before it shuts.
+  auto* back = Node("WallBack", car->transform(), {0.f, 0.f, -half + 0.05f});
+  back->layer = kObstacleLayer;
+  lift->colliderToEnableOnStart.emplace_back(Box(back, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth, kCarWallHeight, 0.1f}));
+  auto* gate = Node("DoorBackward", root->transform(), {0.f, 0.f, -half - 0.2f});
+  gate->layer = kObstacleLayer;
+  auto* gateCollider = Box(gate, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth + 0.4f, kCarWallHeight, 0.1f});
+  lift->colliderToEnableOnStart.emplace_back(gateCollider);
+  lift->mainCollider = gateCollider;
+  auto* backDoor = gate->AddComponent<engine::Animator>();
+  backDoor->SetRuntimeAnimatorController(templates::LoadAnimatorController(kBackwardDoorAnimator));
+  lift->backwardDoorAnimator = backDoor;
+
+  // The shaft: its far wall up to the landing, its sides up past a rider's head.
+  geometry::Wall("Shaft", root->transform(), {0.f, 0.f, half + 0.1f}, {kCarWidth + 0.6f, span.y, 0.2f});
+  for (float side : {-1.f, 1.f})
+    geometry::Wall(side < 0 ? "ShaftLeft" : "ShaftRight", root->transform(), {side * (kCarWidth * 0.5f + 0.1f), 0.f, -0.1f},
+                   {0.2f, span.y + kCarWallHeight, kCarDepth + 0.2f});
+  Landing(root->transform(), {0.f, span.y, half}, span, 3.f);
+  // The AI walks in at the back and on to the front door: the car takes it
+  // from there.
+  PassTarget(root, {0.f, 0.f, -half - 1.f}, {0.f, 0.f, half - 0.6f});
   lift->inRef = root->transform()->Find("In");
-  return root;
 }
 
 namespace {
@@ -192,7 +256,9 @@ engine::GameObject* Ride(engine::Transform* area, const std::string& name, glm::
   ride->pathType = type;
   ride->passRefference = root->transform();
   ride->pathCreator = Route(root, points, engine::SplineType::CatmullRom);
-  Trigger("Entry", root->transform(), {0.f, 0.f, 0.5f}, {2.f, 2.f, 1.f});
+  // The entry reaches back over the floor to where the AI lines up, so a
+  // runner there is already on its way; the ride starts where it touches.
+  Trigger("Entry", root->transform(), {0.f, 0.f, (kRideStart + 1.f) * 0.5f}, {2.f, 2.f, 1.f - kRideStart});
   Mesh(Node("Body", root->transform()), mesh);
   const glm::vec3 span = to - from;
   PassTarget(root, {0.f, 0.f, -kEntryOffset}, span + glm::vec3(0.f, 0.f, kExitOffset));
@@ -205,7 +271,7 @@ engine::GameObject* Ride(engine::Transform* area, const std::string& name, glm::
 engine::GameObject* Slide(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to) {
   const glm::vec3 span = to - from;
   return Ride(area, "Slide" + std::to_string(index), from, to, PathType::Slider,
-              {{0.f, 0.f, 0.5f}, {0.f, span.y * 0.2f, span.z * 0.35f}, {0.f, span.y * 0.8f, span.z * 0.75f},
+              {{0.f, 0.f, kRideStart}, {0.f, span.y * 0.2f, span.z * 0.35f}, {0.f, span.y * 0.8f, span.z * 0.75f},
                span + glm::vec3(0.f, 0.f, 1.5f)},
               "Slide");
 }
@@ -214,7 +280,7 @@ engine::GameObject* Trampoline(engine::Transform* area, int index, glm::vec3 fro
   const glm::vec3 span = to - from;
   const float top = std::max(span.y, 0.f) + 4.f;
   return Ride(area, "Trampoline" + std::to_string(index), from, to, PathType::Tramboline,
-              {{0.f, 0.f, 0.5f}, {0.f, top, span.z * 0.5f}, span + glm::vec3(0.f, 0.f, 1.5f)}, "Trampoline");
+              {{0.f, 0.f, kRideStart}, {0.f, top, span.z * 0.5f}, span + glm::vec3(0.f, 0.f, 1.5f)}, "Trampoline");
 }
 
 engine::GameObject* EndStair(engine::Transform* parent, int steps, float rise, float depth, float width, int lastStage) {
