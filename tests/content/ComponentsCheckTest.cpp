@@ -61,7 +61,9 @@
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
 #include "game/gameplay/characters/EffectController.h"
+#include "game/gameplay/characters/AITarget.h"
 #include "game/gameplay/characters/PassableAITarget.h"
+#include "game/gameplay/characters/PathMovementBase.h"
 #include "game/gameplay/characters/PassableAITargetHolderBase.h"
 #include "game/gameplay/characters/PassableLadderAITarget.h"
 #include "game/gameplay/characters/PathFollower.h"
@@ -214,6 +216,10 @@ const std::vector<Row> kRunnerComposition = {
     {"AI runner: target for the AI that chase it", kAI, On(), {Is<CharacterAITarget>()}},
     {"runner: stack anchor", kRunner, Among("*"), {Is<CollectibleHolder>()}},
     {"runner: snow ball", kRunner, Among("*"), {Is<SnowBall>()}},
+    {"player runner: its movement holds its snow ball", kPlayer, On(),
+     {IsSet<PlayerMovement>("PlayerMovement with its snow ball", [](const auto& m) { return bool(m.snowball); })}},
+    {"AI runner: its movement holds its snow ball", kAI, On(),
+     {IsSet<AIMovement>("AIMovement with its snow ball", [](const auto& m) { return bool(m.snowball); })}},
 };
 
 // Joystick movement: the player's speed source, the joystick where the
@@ -231,8 +237,12 @@ const std::vector<Row> kJoystickMovement = {
     {"level scene: AI speed slider", kLevelScene, Below(), {Is<AiSliderSpeed>()}},
 };
 
-// Path movement: what the runners ride on.
+// Path movement: the runners' path movers can reach their speeds, and what
+// the runners ride on.
 const std::vector<Row> kPathMovement = {
+    {"runner: path movement with a top speed", kRunner, Each<PathMovementBase>(On()),
+     {IsSet<PathMovementBase>("a path movement whose top speed is at least its bottom speed",
+                              [](const auto& m) { return m.maxSpeed > 0.f && m.maxSpeed >= m.minSpeed; })}},
     {"slide, trampoline, ladder: its path", kTrack, Each<PassablePath>(On()),
      {IsSet<PassablePath>("PassablePath with its path", [](const auto& p) { return bool(p.pathCreator); })}},
     {"lift: cabin on its path", kTrack, Each<PassableLift>(Below()),
@@ -270,6 +280,13 @@ const std::vector<Row> kAITargets = {
     {"slide, trampoline: AI target", kTrack, Each(Ride(), On()), {Is<PassableAITarget>()}},
     {"stage floor: passable target holder", kArena, Each<Arena>(On("Stages/*/Ground/Floor")),
      {Is<PassableAITargetHolderBase>()}},
+    {"AI target: waypoints to walk", kTrack | kBlock | kAI, Each<Kvh::Entity::AITargets::AITarget>(On()),
+     {IsSet<Kvh::Entity::AITargets::AITarget>("an AI target with its waypoints", [](const auto& t) {
+       if (t.targets.empty()) return false;
+       for (const auto& w : t.targets)
+         if (!w) return false;
+       return true;
+     })}},
 };
 
 // The block: its physics, its touch colliders, its graphics and effects.
@@ -351,6 +368,12 @@ const std::vector<Row> kArenaAndThemes = {
      {Is<CollectibleSpawnAreaBase>(3), Is<ArenaElementSpawner>(), Is<ThemeHandler>()}},
     {"arena element spawner: runners' root below it", kArena, Each<ArenaElementSpawner>(Below("*")),
      {Is<AIHackHandler>()}},
+    {"arena element spawner: the templates it places", kArena, Each<ArenaElementSpawner>(On()),
+     {IsSet<ArenaElementSpawner>("ArenaElementSpawner with its button, end stage, gate, player and AI templates",
+                                 [](const auto& e) {
+                                   return e.pushableButtonTemplate.valid() && e.endStageTemplate.valid() &&
+                                          e.gateTemplate.valid() && e.playerTemplate.valid() && e.aiTemplate.valid();
+                                 })}},
     {"arena: its end stage", kArena, Below(), {Is<EndPassableHolder>()}},
 };
 
@@ -427,8 +450,14 @@ const std::vector<Row> kScreens = {
 // The camera: the rig follows the player; its animation plays at the level end.
 const std::vector<Row> kCamera = {
     {"camera rig: follow", kRig, On(), {Is<CameraFollow>()}},
+    {"camera rig: falling snow", kRig, Each<CameraFollow>(On()),
+     {IsSet<CameraFollow>("CameraFollow with its falling-snow effect",
+                          [](const auto& f) { return bool(f.snowParticle); })}},
     {"camera rig: the camera", kRig, Among("*"), {Is<engine::Camera>()}},
     {"camera rig: end-of-level animation", kRig, Below(), {Is<CameraAnimation>()}},
+    {"camera animation: the first-level hint", kRig, Each<CameraAnimation>(On()),
+     {IsSet<CameraAnimation>("CameraAnimation with its tutorial template",
+                             [](const auto& a) { return a.infinityTutorial.RuntimeKeyIsValid(); })}},
     {"camera animation: its animation and the follow above it", kRig, Each<CameraAnimation>(On()),
      {Is<engine::Animation>(),
       IsSet<CameraAnimation>("CameraAnimation with the camera follow in its parents", [](const CameraAnimation& a) {
