@@ -52,9 +52,7 @@ int main(int argc, char** argv) {
   cli.add_option("--journal", journalFile, "Write every call to the outside services to FILE (JSON lines)");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return cli.exit(e);
-  } catch (const CLI::CallForAllHelp& e) {
+  } catch (const CLI::Success& e) {  // --help
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     // One line that says what was wrong.
