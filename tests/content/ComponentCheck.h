@@ -51,15 +51,6 @@ Need IsSet(std::string label, std::function<bool(const T&)> ok, int count = 1) {
           }};
 }
 
-// A component by its class name, for classes the game is still gaining.
-inline Need Named(std::string className, int count = 1) {
-  return {className, count, [className](const engine::GameObject& g) {
-            int n = 0;
-            for (const auto& c : g.components()) n += ShortName(typeid(*c)) == className ? 1 : 0;
-            return n;
-          }};
-}
-
 // The object itself: the path must lead somewhere.
 inline Need Exists(std::string label, int count = 1) {
   return {std::move(label), count, [](const engine::GameObject&) { return 1; }};

@@ -57,6 +57,7 @@
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/AnimationController.h"
 #include "game/gameplay/characters/CharacterAITarget.h"
+#include "game/gameplay/characters/CharacterAnimationEvents.h"
 #include "game/gameplay/characters/CollectibleAITarget.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
@@ -255,7 +256,7 @@ const std::vector<Row> kPathMovement = {
 // events; the controller drives that animator.
 const std::vector<Row> kAnimation = {
     {"runner: skin model with its animator and animation events", kRunner, On("Skin/*"),
-     {Is<engine::Animator>(), Named("CharacterAnimationEvents")}},
+     {Is<engine::Animator>(), Is<Kvh::Animations::CharacterAnimationEvents>()}},
     {"runner: animation controller drives the skin's animator", kRunner, On(),
      {IsSet<AnimationController>("AnimationController with an animator",
                                  [](const auto& a) { return a.hasAnimator(); })}},
@@ -598,7 +599,6 @@ TEST(ComponentsCheckRules, ReportsTheObjectPathAndWhatIsMissing) {
       {"short of a count", Below(), {Is<engine::Animator>(2)}, {"Runner and below lacks Animator (1 of 2)"}},
       {"a path to nothing", On("Skin/Hat"), {Is<engine::Animator>()}, {"Runner: nothing at 'Skin/Hat'"}},
       {"above the root", Each<engine::Animator>(Below("../..")), {Is<engine::Collider>()}, {}},
-      {"named class", On(), {Named("BoxCollider"), Named("Missing")}, {"Runner lacks Missing"}},
       {"no anchor, nothing to check", Each<engine::Camera>(On("Nowhere")), {Is<engine::Camera>()}, {}},
       {"the parent of the root", On(".."), {Is<engine::Collider>()}, {"Runner: nothing at '..'"}},
   };
