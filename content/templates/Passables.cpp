@@ -3,19 +3,20 @@
 #include <string>
 
 #include "content/Layers.h"
-#include "content/arenas/PassableBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineComputer.h"
+#include "game/gameplay/characters/PathFollower.h"
 #include "game/gameplay/world/CollectiblePlacer.h"
 #include "game/gameplay/world/LadderBlocker.h"
 #include "game/gameplay/world/LadderCollectiblePlacer.h"
 #include "game/gameplay/world/LadderPassableTrigger.h"
 #include "game/gameplay/world/PassableBridge.h"
 #include "game/gameplay/world/PassableLadder.h"
+#include "game/gameplay/world/PassableLift.h"
 #include "game/gameplay/world/PassablePath.h"
 #include "game/gameplay/world/PassableTrigger.h"
 
@@ -28,9 +29,6 @@ using Kvh::Entity::Passables::PassableTrigger;
 constexpr int kBridgeSteps = 6;
 constexpr int kLadderRungs = 5;
 constexpr float kLadderHeight = 6.f;
-// The lift rides this high; its landing reaches this far along +z.
-constexpr float kLiftHeight = 8.f;
-constexpr float kLiftReach = 6.f;
 
 engine::BoxCollider* Box(engine::GameObject* g, glm::vec3 center, glm::vec3 size, bool trigger) {
   auto* b = g->AddComponent<engine::BoxCollider>();
@@ -115,7 +113,20 @@ engine::GameObject* BuildLadder(engine::Transform* parent) {
 
 engine::GameObject* BuildLift(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("Lift", parent);
-  arenas::passables::BuildLift(root, {0.f, kLiftHeight, kLiftReach});
+  auto* lift = root->AddComponent<PassableLift>();
+  lift->passRefference = root->transform();
+  auto* entry = engine::GameObject::Create("Entry", root->transform());
+  Box(entry, {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, true);
+  entry->AddComponent<PassableTrigger>();
+  auto* route = engine::GameObject::Create("Route", root->transform());
+  auto* path = AddPath(route, {{0.f, 0.f, 0.f}, {0.f, 8.f, 0.f}});
+  auto* car = engine::GameObject::Create("Car", root->transform());
+  auto* follower = car->AddComponent<PathFollower>();
+  follower->pathCreator = path;
+  follower->speed = 4.f;
+  // The first accepted pass sets the car going.
+  follower->SetEnabled(false);
+  lift->pathFollower = follower;
   return root;
 }
 

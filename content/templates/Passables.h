@@ -9,8 +9,7 @@ inline constexpr const char* kBridge = "Passables/Bridge";
 // A ladder climbing 6 units up along +y from the origin, five rungs with
 // blockers, the entry trigger at its foot and the exit trigger at the top.
 inline constexpr const char* kLadder = "Passables/Ladder";
-// A lift as the arenas have it: the car at the origin rides 8 units up to a
-// landing reaching 6 units along +z; its pass trigger rides on the car.
+// A lift: the entry trigger at the origin and a car that rides 8 units up.
 inline constexpr const char* kLift = "Passables/Lift";
 // A slide from the origin 10 units along +z and 2 down, entered at the origin.
 inline constexpr const char* kSlide = "Passables/Slide";
