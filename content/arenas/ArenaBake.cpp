@@ -1,10 +1,12 @@
 #include "content/arenas/ArenaBake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "content/arenas/ArenaLayout.h"
 #include "content/arenas/ArenaTemplates.h"
+#include "content/arenas/PassableBuilders.h"
 #include "content/scenes/LevelScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +44,12 @@ constexpr int kBakeScene = 99;
 std::vector<glm::vec3> Spots(const ArenaLayout& layout, int area) {
   const auto& a = layout.areas.at(static_cast<size_t>(area));
   const float x0 = -a.width * 0.5f + kSideMargin, x1 = a.width * 0.5f - kSideMargin;
-  const float z0 = -a.depth * 0.5f + a.depth * kNearShare, z1 = a.depth * 0.5f - kFarMargin;
+  const float z0 = -a.depth * 0.5f + a.depth * kNearShare;
+  float z1 = a.depth * 0.5f - kFarMargin;
+  // No block waits inside a lift's car: the grid stops short of it.
+  for (const auto& p : layout.passables)
+    if (p.kind == ArenaLayout::Kind::Lift && p.from == area)
+      z1 = std::min(z1, a.depth * 0.5f - passables::LiftFootprint() - kFarMargin * 0.5f);
   std::vector<glm::vec3> out;
   for (int c = 0; c < a.spotColumns; ++c)
     for (int r = 0; r < a.spotRows; ++r) {

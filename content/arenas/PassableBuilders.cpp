@@ -43,6 +43,10 @@ using PathType = PassablePath::PathMovementType;
 constexpr float kEntryOffset = 1.5f;
 constexpr float kExitOffset = 2.5f;
 
+// A ladder's rung triggers reach this far out from the wall side, from just
+// behind the climber's middle.
+constexpr float kRungTriggerDepth = 0.7f;
+
 // Slides and trampolines start on the floor this far before the edge, just
 // past where the AI lines up.
 constexpr float kRideStart = -1.2f;
@@ -172,6 +176,10 @@ engine::GameObject* Ladder(engine::Transform* area, int index, glm::vec3 from, g
         rungs->transform(), "Rung" + std::to_string(i), {0.f, 1.5f + height * static_cast<float>(i) / static_cast<float>(count + 1), 0.f},
         up, {1.5f, 0.4f, 1.5f}, {0.f, 0.5f, 0.f}, {1.5f, 0.1f, 1.5f}, "Rung");
     rung->blocker->gameObject()->AddComponent<LadderBlocker>();
+    // Only a climber reaches the rungs: one standing at the foot, still
+    // waiting for its blocks, must not close the first rung on itself.
+    rung->trigger->SetCenter({0.f, 0.2f, kRungTriggerDepth * 0.5f - 0.1f});
+    rung->trigger->SetSize({1.5f, 0.4f, kRungTriggerDepth});
   }
   Trigger("Exit", root->transform(), {0.f, height, 1.f}, {2.f, 3.f, 2.f})->isLadderExit = true;
   Landing(root->transform(), {0.f, height, 0.4f}, to - from, 3.f);
@@ -187,6 +195,8 @@ engine::GameObject* Lift(engine::Transform* area, int index, glm::vec3 from, glm
   BuildLift(root, span);
   return root;
 }
+
+float LiftFootprint() { return kLiftSetBack + kCarDepth * 0.5f + 0.3f; }
 
 void BuildLift(engine::GameObject* root, glm::vec3 span) {
   auto* lift = root->AddComponent<PassableLift>();
@@ -214,9 +224,13 @@ void BuildLift(engine::GameObject* root, glm::vec3 span) {
       ->AddComponent<PassableTrigger>();
 
   // The front door holds riders in until the car reaches the top.
+  // Each door's panel is a child the ride switches on and off; the door
+  // itself stays active, so its animator keeps playing and hears its triggers.
   auto* front = Node("DoorForward", car->transform(), {0.f, 0.f, half - 0.05f});
-  front->layer = kObstacleLayer;
-  lift->colliderToDeactivateOnFinish.emplace_back(Box(front, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth, kCarWallHeight, 0.1f}));
+  auto* frontPanel = Node("Panel", front->transform());
+  frontPanel->layer = kObstacleLayer;
+  lift->colliderToDeactivateOnFinish.emplace_back(
+      Box(frontPanel, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth, kCarWallHeight, 0.1f}));
   auto* frontDoor = front->AddComponent<engine::Animator>();
   frontDoor->SetRuntimeAnimatorController(templates::LoadAnimatorController(kForwardDoorAnimator));
   lift->forwardDoorAnimator = frontDoor;
@@ -227,8 +241,9 @@ void BuildLift(engine::GameObject* root, glm::vec3 span) {
   back->layer = kObstacleLayer;
   lift->colliderToEnableOnStart.emplace_back(Box(back, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth, kCarWallHeight, 0.1f}));
   auto* gate = Node("DoorBackward", root->transform(), {0.f, 0.f, -half - 0.2f});
-  gate->layer = kObstacleLayer;
-  auto* gateCollider = Box(gate, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth + 0.4f, kCarWallHeight, 0.1f});
+  auto* gatePanel = Node("Panel", gate->transform());
+  gatePanel->layer = kObstacleLayer;
+  auto* gateCollider = Box(gatePanel, {0.f, kCarWallHeight * 0.5f, 0.f}, {kCarWidth + 0.4f, kCarWallHeight, 0.1f});
   lift->colliderToEnableOnStart.emplace_back(gateCollider);
   lift->mainCollider = gateCollider;
   auto* backDoor = gate->AddComponent<engine::Animator>();

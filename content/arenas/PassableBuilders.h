@@ -17,6 +17,9 @@ engine::GameObject* Stair(engine::Transform* area, int index, glm::vec3 from, gl
 engine::GameObject* Ladder(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to);
 // A lift whose car rides up at `from`, with a landing reaching across to `to`.
 engine::GameObject* Lift(engine::Transform* area, int index, glm::vec3 from, glm::vec3 to);
+// How far back from the area's far edge a lift's car and shaft gate reach
+// into the floor.
+float LiftFootprint();
 // Makes `root` a lift: the car stands at its origin and rides `span.y` up,
 // the landing reaches `span.z` along +z from there.
 void BuildLift(engine::GameObject* root, glm::vec3 span);

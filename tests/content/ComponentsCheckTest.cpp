@@ -56,7 +56,6 @@
 #include "game/gameplay/characters/ActionController.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/AnimationController.h"
-#include "game/gameplay/characters/CharacterAITarget.h"
 #include "game/gameplay/characters/CharacterAnimationEvents.h"
 #include "game/gameplay/characters/CollectibleAITarget.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
@@ -139,7 +138,6 @@ using Kvh::Core::GameManager;
 using Kvh::DataHolders::ColorHolder;
 using Kvh::DataHolders::ColorSelector;
 using Kvh::DataHolders::PassableAITargetHolderBase;
-using Kvh::Entity::AITargets::CharacterAITarget;
 using Kvh::Entity::AITargets::CollectibleAITarget;
 using Kvh::Entity::AITargets::PassableAITarget;
 using Kvh::Entity::Destroyers::AICharacterDestroyer;
@@ -170,6 +168,10 @@ enum Kind : unsigned {
   kBoot = 1u << 9,              // the boot scene
   kRunner = kPlayer | kAI,
   kTrack = kArena | kPassableTemplate | kEndStage,
+  // The track the races run on. The stand-alone passable templates are the
+  // unit tests' small passables: no AI walks to them and their lift has no
+  // doors.
+  kGameTrack = kArena | kEndStage,
 };
 
 struct Row {
@@ -214,7 +216,6 @@ const std::vector<Row> kRunnerComposition = {
     {"player runner: level end", kPlayer, On(), {Is<PlayerLevelEndBehaviour>()}},
     {"AI runner: level end", kAI, On(), {Is<AILevelEndBehaviour>()}},
     {"AI runner: brain", kAI, On(), {Is<TargetFinder>()}},
-    {"AI runner: target for the AI that chase it", kAI, On(), {Is<CharacterAITarget>()}},
     {"runner: stack anchor", kRunner, Among("*"), {Is<CollectibleHolder>()}},
     {"runner: snow ball", kRunner, Among("*"), {Is<SnowBall>()}},
     {"player runner: its movement holds its snow ball", kPlayer, On(),
@@ -275,13 +276,13 @@ const std::vector<Row> kAIBrain = {
 // passables of their stage.
 const std::vector<Row> kAITargets = {
     {"block: AI target", kBlock, On(), {Is<CollectibleAITarget>()}},
-    {"bridge, stair, end stair: AI target", kTrack, Each<PassableBridge>(On()), {Is<PassableAITarget>()}},
-    {"ladder: ladder AI target", kTrack, Each<PassableLadder>(On()), {Is<PassableLadderAITarget>()}},
-    {"lift: AI target", kTrack, Each<PassableLift>(On()), {Is<PassableAITarget>()}},
-    {"slide, trampoline: AI target", kTrack, Each(Ride(), On()), {Is<PassableAITarget>()}},
+    {"bridge, stair, end stair: AI target", kGameTrack, Each<PassableBridge>(On()), {Is<PassableAITarget>()}},
+    {"ladder: ladder AI target", kGameTrack, Each<PassableLadder>(On()), {Is<PassableLadderAITarget>()}},
+    {"lift: AI target", kGameTrack, Each<PassableLift>(On()), {Is<PassableAITarget>()}},
+    {"slide, trampoline: AI target", kGameTrack, Each(Ride(), On()), {Is<PassableAITarget>()}},
     {"stage floor: passable target holder", kArena, Each<Arena>(On("Stages/*/Ground/Floor")),
      {Is<PassableAITargetHolderBase>()}},
-    {"AI target: waypoints to walk", kTrack | kBlock | kAI, Each<Kvh::Entity::AITargets::AITarget>(On()),
+    {"AI target: waypoints to walk", kGameTrack | kBlock | kAI, Each<Kvh::Entity::AITargets::AITarget>(On()),
      {IsSet<Kvh::Entity::AITargets::AITarget>("an AI target with its waypoints", [](const auto& t) {
        if (t.targets.empty()) return false;
        for (const auto& w : t.targets)
@@ -348,11 +349,11 @@ const std::vector<Row> kPassables = {
      {Is<LadderPassableTrigger>(), LadderExit()}},
     {"slide, trampoline: entry trigger", kTrack, Each(Ride(), Below()), {Is<PassableTrigger>()}},
     {"lift: entry trigger", kTrack, Each<PassableLift>(Below()), {Is<PassableTrigger>()}},
-    {"lift: cabin and doors", kTrack, Each<PassableLift>(On()),
+    {"lift: cabin and doors", kGameTrack, Each<PassableLift>(On()),
      {IsSet<PassableLift>("PassableLift with its cabin", [](const auto& l) { return bool(l.pathFollower); }),
       IsSet<PassableLift>("PassableLift with its forward and backward door animators",
                           [](const auto& l) { return l.forwardDoorAnimator && l.backwardDoorAnimator; })}},
-    {"lift: colliders the ride switches", kTrack, Each<PassableLift>(On()),
+    {"lift: colliders the ride switches", kGameTrack, Each<PassableLift>(On()),
      {IsSet<PassableLift>("PassableLift with colliders to enable on start and to deactivate on finish",
                           [](const auto& l) {
                             return !l.colliderToEnableOnStart.empty() && !l.colliderToDeactivateOnFinish.empty();

@@ -239,7 +239,7 @@ TEST_P(ContentCheck, BakedGraphReachesTheEndStageFromEveryStart) {
     for (const auto& p : spots->positions) {
       glm::vec3 on;
       const glm::vec3 world = layout->position + glm::vec3(0.f, a.height, a.z) + p;
-      EXPECT_TRUE(graph.GetNearest(world, on) && glm::distance(on, world) < 0.6f) << "spot off the graph";
+      EXPECT_TRUE(graph.GetNearest(world, on) && glm::distance(on, world) < 0.6f) << "spot off the graph: area " << i << " at " << world.x << ", " << world.y << ", " << world.z;
     }
   }
 }

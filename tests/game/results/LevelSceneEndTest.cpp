@@ -221,7 +221,9 @@ TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
     world.StepSeconds(1.f);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0].won, c.won);
-    if (c.won) EXPECT_EQ(finishes[0].carried, 0) << "the stack is thrown before the finish";
+    if (c.won) {
+      EXPECT_EQ(finishes[0].carried, 0) << "the stack is thrown before the finish";
+    }
     if (c.delay == 0.f) {
       EXPECT_EQ(finishes[0].frame, triggerFrame + 1);
     } else {
