@@ -11,7 +11,10 @@
 #include "engine/nav/Path.h"
 #include "engine/nav/Seeker.h"
 #include "engine/ui/Joystick.h"
+#include "game/gameplay/characters/PathFollower.h"
 #include "game/gameplay/characters/TargetFinder.h"
+#include "game/gameplay/world/CharacterPassableHandler.h"
+#include "game/gameplay/world/PassableLift.h"
 #include "game/results/EndCube.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 
@@ -96,8 +99,31 @@ bool JoystickPilot::Unstick() {
   return false;
 }
 
+const PassableLift* JoystickPilot::ArrivedLift() const {
+  // Within this of the car's middle on the floor plane, and about level with
+  // its floor, the runner is still aboard.
+  constexpr float kAboard = 2.f;
+  auto* handler = GetComponent<Kvh::Entity::Passables::CharacterPassableHandler>();
+  auto* lift = handler ? dynamic_cast<PassableLift*>(handler->activatedLastPassable()) : nullptr;
+  auto* car = lift ? lift->pathFollower.get() : nullptr;
+  if (!car || !car->isPathFinished || car->isReverse || !lift->passRefference) return nullptr;
+  const glm::vec3 offset = transform()->position() - car->transform()->position();
+  if (std::abs(offset.y) > 1.f || engine::Magnitude(glm::vec3(offset.x, 0.f, offset.z)) > kAboard) return nullptr;
+  return lift;
+}
+
 void JoystickPilot::Update() {
   if (!joystick) return;
+  if (const auto* lift = ArrivedLift()) {
+    inArrivedLift_ = true;
+    path_.reset();
+    return Steer(transform()->position() + lift->passRefference->forward());
+  }
+  if (inArrivedLift_) {
+    // Out on the landing: the brain picks its next target from here.
+    inArrivedLift_ = false;
+    if (auto* brain = GetComponent<Kvh::Utility::TargetFinder>(); brain && brain->enabled()) brain->ResetProps();
+  }
   if (Unstick()) return;
   if (climbTo_) return Steer(*climbTo_);
   if (!path_ || waypoint_ >= static_cast<int>(path_->vectorPath.size())) {

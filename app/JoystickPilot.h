@@ -15,6 +15,8 @@ class Path;
 class Seeker;
 }  // namespace engine
 
+class PassableLift;
+
 namespace app {
 
 // Lets an AI brain drive the player's runner: the brain's targets become
@@ -23,6 +25,7 @@ namespace app {
 // player has started up the end stair the brain (made for the race, where
 // an AI never climbs it) is set aside and the stick is pushed on up towards
 // the top cube, as a player would, until the runner drops onto a cube.
+// A lift's car that has arrived at the top is walked out of straight ahead.
 class JoystickPilot : public engine::Behaviour, public Kvh::Actions::Movement::IAStarPathRequester {
  public:
   // A waypoint this close on the floor plane counts as reached.
@@ -53,6 +56,9 @@ class JoystickPilot : public engine::Behaviour, public Kvh::Actions::Movement::I
   void OnStairStart(bool started);
   // Watches for no progress while steering; true while wiggling free.
   bool Unstick();
+  // The lift whose car has brought the runner up and still holds it: the
+  // runner walks out ahead, as a player would, before the brain decides.
+  const PassableLift* ArrivedLift() const;
 
   engine::Ref<engine::Seeker> seeker_;
   std::shared_ptr<engine::Path> path_;
@@ -64,6 +70,7 @@ class JoystickPilot : public engine::Behaviour, public Kvh::Actions::Movement::I
   float stillFor_ = 0.f;
   float wiggleFor_ = 0.f;
   glm::vec2 wiggle_{0.f};
+  bool inArrivedLift_ = false;
   engine::Event<> onJobDone_;
 };
 
