@@ -34,7 +34,8 @@ void BM_RaceFrame(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                       benchmark::Counter::kIs1000);
 }
-BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+// The same stretch of race every time: the first 25 s after the start.
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 // A whole headless level from boot: simulated seconds per wall second.
 void BM_HeadlessLevel(benchmark::State& state) {
