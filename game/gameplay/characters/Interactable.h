@@ -16,6 +16,11 @@ class Interactable : public engine::Behaviour, public IInteractable {
 
   InteractionStatus interactionStatus = InteractionStatus::Normal;
   InteractionStatus _interactionStatus() const override { return interactionStatus; }
+  DataHolders::IColorSelector* Hitter() const override { return nullptr; }
+  glm::vec3 bridgeOutPosition() const override { return glm::vec3(0.f); }
+  const std::vector<engine::Ref<Entity::Collectibles::ICollectible>>& CollectiblesOnHit() const override {
+    return collectiblesOnHit_;
+  }
 
   // Up again after a knock (the runner's stand-up animation); a runner on a
   // bridge keeps its status.
@@ -24,6 +29,9 @@ class Interactable : public engine::Behaviour, public IInteractable {
     interactionStatus = InteractionStatus::Normal;
     OnFall(this, false);
   }
+
+ private:
+  std::vector<engine::Ref<Entity::Collectibles::ICollectible>> collectiblesOnHit_;
 };
 
 }  // namespace Kvh::Interactions
