@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Soak: plays many seeds of several levels each, one autoplay process per
+# seed, in parallel, and prints the wins, losses and unfinished races, with
+# the snow races apart. Exits 1 when a race was left unfinished.
+# Usage: scripts/soak.sh [seeds (50)] [levels per seed (5)] [parallel runs (all cores)]
+# Env FENNOCLIDE: the executable (default build/default/app/fennoclide).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seeds=${1:-50}
+levels=${2:-5}
+jobs=${3:-$(nproc)}
+bin=${FENNOCLIDE:-build/default/app/fennoclide}
+if [ ! -x "$bin" ]; then
+  echo "soak: no executable at $bin (cmake --preset default && cmake --build --preset default)" >&2
+  exit 2
+fi
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# One seed's level lines, in out/<seed>.txt; the exit code is not the
+# figure (an unfinished race exits 1), the lines are.
+seq 1 "$seeds" | xargs -P "$jobs" -I{} sh -c \
+  "'$bin' --headless --seed {} --levels $levels 2>/dev/null | grep '^level ' > '$out/{}.txt' || true"
+
+cat "$out"/*.txt > "$out/all"
+count() { grep -c -- "$1" "$out/all" || true; }
+races=$(grep -c '' "$out/all" || true)
+wins=$(count 'result win$')
+losses=$(count 'result loss$')
+unfinished=$(count 'result unfinished$')
+snow=$(count 'snow race yes')
+snowWins=$(grep 'snow race yes' "$out/all" | grep -c 'result win$' || true)
+printf 'seeds %d  levels each %d  races %d\n' "$seeds" "$levels" "$races"
+printf 'wins %d  losses %d  unfinished %d\n' "$wins" "$losses" "$unfinished"
+printf 'snow races %d  won %d\n' "$snow" "$snowWins"
+if [ "$unfinished" -gt 0 ]; then
+  echo "unfinished races:"
+  grep -H 'result unfinished$' "$out"/*.txt | sed "s|^$out/||; s|\.txt:| |; s|^|  seed |"
+  exit 1
+fi
