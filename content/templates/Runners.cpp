@@ -11,17 +11,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/nav/Seeker.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/ActionSchduler.h"
+#include "game/gameplay/characters/AIBehaviourHandler.h"
 #include "game/gameplay/characters/AICharacterCollectibleHandler.h"
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/AIMovement.h"
 #include "game/gameplay/characters/AIPathMovement.h"
 #include "game/gameplay/characters/ActionController.h"
+#include "game/gameplay/characters/AiRevive.h"
 #include "game/gameplay/characters/AnimationController.h"
+#include "game/gameplay/characters/BoostHandler.h"
+#include "game/gameplay/characters/BridgeChecker.h"
+#include "game/gameplay/characters/CharacterAITarget.h"
 #include "game/gameplay/characters/CharacterAnimationEvents.h"
+#include "game/gameplay/characters/Chaseable.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
+#include "game/gameplay/characters/Interactable.h"
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
@@ -70,8 +84,61 @@ void AddSkinModel(engine::Transform* skinParent, AnimationController& animation)
   animation.SetAnimator(animator);
 }
 
+// A trigger box around the runner on a child of its own, carrying `T`. The
+// kinematic body lets it meet the other runners' triggers.
+template <class T>
+T* AddRunnerTrigger(engine::GameObject* root, const char* name, glm::vec3 size) {
+  auto* child = engine::GameObject::Create(name, root->transform());
+  child->layer = kPlayerLayer;
+  auto* box = child->AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+  box->SetCenter({0.f, size.y * 0.5f, 0.f});
+  child->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  return child->AddComponent<T>();
+}
+
+// Somewhat wider than the body, so that two runners side by side meet.
+constexpr glm::vec3 kHitTriggerSize{1.4f, 2.f, 1.4f};
+// Where an AI notices the player.
+constexpr glm::vec3 kChaseTriggerSize{10.f, 2.f, 10.f};
+
+// The snow ball in front of the runner: the model (spun and tinted) sits on
+// the ground and grows forward with the ball object's scale; the top target
+// and the particles stay upright beside it. Switched off outside the snow race.
+// In the plain snow race the ball's timer runs at 4 per second, so a
+// threshold of 1.5 feeds a rolling player about one block every 0.38 s; the
+// rolling variants keep their own speeds and are tuned to the same pace.
+SnowBall* AddSnowBall(engine::Transform* runner) {
+  auto* root = engine::GameObject::Create("SnowBall", runner);
+  root->transform()->SetLocalPosition({0.f, 0.f, 0.5f});
+  auto* model = engine::GameObject::Create("Ball", root->transform());
+  model->transform()->SetLocalPosition({0.f, 0.5f, 0.5f});
+  model->AddComponent<engine::MeshFilter>()->SetMesh(engine::Mesh::Create("SnowBall"));
+  auto* renderer = model->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(engine::Material::Create("Snow"));
+  auto* top = engine::GameObject::Create("TopTarget", root->transform());
+  top->transform()->SetLocalPosition({0.f, 1.f, 0.5f});
+  auto* particles = engine::GameObject::Create("SnowParticles", root->transform());
+  auto* ps = particles->AddComponent<engine::ParticleSystem>();
+  ps->main.loop = true;
+  ps->main.playOnAwake = true;
+
+  auto* ball = root->AddComponent<SnowBall>();
+  ball->snowball = model->transform();
+  ball->snowballParticles = particles;
+  ball->snowballTopTarget = top->transform();
+  ball->snowMaterial = renderer;
+  ball->rotateSpeed = 360.f;
+  ball->collectibleSpawnValue = 1.5f;
+  ball->scaleSpeed = 4.f;
+  ball->lerpSpeed = 0.175f;
+  return ball;
+}
+
 // What every runner carries; the movement and destroyer differ by kind.
-// Children: the stack anchor, the skin parent with its model and the snow ball.
+// Children: the stack anchor, the skin parent with its model, the snow ball
+// and the hit trigger.
 engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
   auto* root = engine::GameObject::Create(name, parent);
   root->layer = kPlayerLayer;
@@ -84,12 +151,16 @@ engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
   auto* animation = root->AddComponent<AnimationController>();
   FillAnimationTable(*animation);
   root->AddComponent<Kvh::DataHolders::ColorSelector>();
+  root->AddComponent<Kvh::Utility::BridgeChecker>();
 
   auto* holder = engine::GameObject::Create("CollectibleHolder", root->transform());
   holder->transform()->SetLocalPosition({0.f, 1.1f, -0.45f});
+  // Brains tell a stacked block from a loose one by this tag.
+  holder->tag = "Holder";
   holder->AddComponent<Kvh::Entity::Collectibles::CollectibleHolder>();
   AddSkinModel(engine::GameObject::Create("Skin", root->transform())->transform(), *animation);
-  engine::GameObject::Create("SnowBall", root->transform())->AddComponent<SnowBall>();
+  AddSnowBall(root->transform());
+  AddRunnerTrigger<Kvh::Interactions::Interactable>(root, "HitTrigger", kHitTriggerSize);
   return root;
 }
 
@@ -107,23 +178,45 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>()->maxSpeed = kPathMaxSpeed;
   root->AddComponent<Kvh::Entity::Passables::PlayerPassableHandler>();
   root->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
+  // What a chasing AI walks to: the player itself.
+  root->AddComponent<Kvh::Entity::AITargets::CharacterAITarget>()->SetTargets({root->transform()});
+  // After the movement, stack and stage passing: it takes them when created.
+  root->AddComponent<Kvh::Utility::BoostHandler>();
   return root;
 }
 
-engine::GameObject* BuildAI(engine::Transform* parent) {
-  auto* root = Runner("AI", parent);
+// An AI runner without its brain.
+engine::GameObject* AIRunner(const std::string& name, engine::Transform* parent) {
+  auto* root = Runner(name, parent);
   root->AddComponent<engine::Seeker>();
   auto* movement = root->AddComponent<Kvh::Actions::Movement::AIMovement>();
   movement->transformInterpolater.vectorLerpCoefficient = 1.f;
   movement->transformInterpolater.quaternionLerpCoefficient = 0.2f;
   movement->snowball = BallOf(root);
+  movement->snowball->ai = true;
   root->AddComponent<Kvh::Entity::Destroyers::AICharacterDestroyer>();
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::AICharacterCollectibleHandler>();
   root->AddComponent<Kvh::Actions::Movement::AIPathMovement>()->maxSpeed = kPathMaxSpeed;
   root->AddComponent<Kvh::Entity::Passables::AIPassableHandler>();
   root->AddComponent<Kvh::Entity::Environment::LevelEnd::AILevelEndBehaviour>();
+  root->AddComponent<AiRevive>();
+  AddRunnerTrigger<Kvh::Interactions::Chaseable>(root, "ChaseTrigger", kChaseTriggerSize);
+  return root;
+}
+
+engine::GameObject* BuildAI(engine::Transform* parent) {
+  auto* root = AIRunner("AI", parent);
   // The brain last: it finds the runner's parts when created.
   root->AddComponent<Kvh::Utility::TargetFinder>();
+  return root;
+}
+
+// The state-machine brain in place of the race's; it waits for the player
+// to reach its stage (stageBoss, on by default; the placing scene sets
+// stageIndex).
+engine::GameObject* BuildAIBoss(engine::Transform* parent) {
+  auto* root = AIRunner("AIBoss", parent);
+  root->AddComponent<Kvh::Utility::AIBehaviourHandler>();
   return root;
 }
 
@@ -132,6 +225,7 @@ engine::GameObject* BuildAI(engine::Transform* parent) {
 void RegisterRunnerTemplates() {
   engine::Template::Register(kPlayerRunner, BuildPlayer);
   engine::Template::Register(kAIRunner, BuildAI);
+  engine::Template::Register(kAIBossRunner, BuildAIBoss);
   RegisterCameraRig();
 }
 

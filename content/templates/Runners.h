@@ -4,6 +4,8 @@ namespace content::templates {
 
 inline constexpr const char* kPlayerRunner = "Runners/Player";
 inline constexpr const char* kAIRunner = "Runners/AI";
+// An AI runner with the state-machine brain, for the boss and duel scenes.
+inline constexpr const char* kAIBossRunner = "Runners/AIBoss";
 // The runners' animator state machine (a data asset).
 inline constexpr const char* kRunnerAnimator = "Animators/Runner";
 // Top speed of the runners' path rides (units per second): a slide rides at

@@ -5,10 +5,19 @@
 #include "game/core/CameraFollow.h"
 #include "game/core/SaveSystem.h"
 #include "game/gameplay/characters/ActionController.h"
+#include "game/gameplay/characters/AiRevive.h"
+#include "game/gameplay/characters/IInteractable.h"
+#include "game/gameplay/world/CollectibleBase.h"
+#include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/IColorSelector.h"
 #include "game/results/WinLoseController.h"
 
 namespace Kvh::Entity::Environment::LevelEnd {
+
+void AILevelEndBehaviour::Awake() {
+  MainLevelEndBehaviour::Awake();
+  _interactable = GetComponentInChildren<Interactions::IInteractable>();
+}
 
 void AILevelEndBehaviour::End() {
   Controllers::UI::WinLoseController::OnLevelEnd(false);
@@ -25,10 +34,24 @@ void AILevelEndBehaviour::OnTriggerEndPassable(bool) {
 
 void AILevelEndBehaviour::OnFall() {
   // In a snow race the runner's own revive brings it back.
-  if (Save::SaveSystem::SnowRace() == 1) return;
-  const engine::Color own = _colorSelector ? _colorSelector->Color() : color;
-  // Knocks do not report a hitter yet, so every fall counts as the runner's own.
-  FellItsef(own);
+  if (Save::SaveSystem::SnowRace() == 1) {
+    if (auto* revive = GetComponent<AiRevive>()) revive->OnRvAccept();
+    return;
+  }
+  auto* interactable = _interactable.get();
+  auto* ownSelector = interactable ? dynamic_cast<engine::Component*>(interactable)
+                                         ->GetComponentInParent<DataHolders::IColorSelector>()
+                                   : _colorSelector.get();
+  const engine::Color own = ownSelector ? ownSelector->Color() : color;
+  if (auto* hitter = interactable ? interactable->Hitter() : nullptr) {
+    const auto& players = DataHolders::ColorHolder::PlayerMaterials;
+    if (!players.empty() && players.front() &&
+        Collectibles::ColorsEqual(hitter->Color(), DataHolders::ColorHolder::GetColor(*players.front())))
+      OnPlayerKickOut();
+    OnDestroyFromFall(own, hitter->Color());
+  } else {
+    FellItsef(own);
+  }
   glm::vec3 p = transform()->position();
   p.z = kFallenZ;
   transform()->SetPosition(p);

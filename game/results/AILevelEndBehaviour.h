@@ -1,7 +1,12 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "game/results/MainLevelEndBehaviour.h"
+
+namespace Kvh::Interactions {
+class IInteractable;
+}
 
 namespace Kvh::Entity::Environment::LevelEnd {
 
@@ -20,9 +25,15 @@ class AILevelEndBehaviour : public MainLevelEndBehaviour {
   // Where a fallen runner is parked, so that it sorts last.
   static constexpr float kFallenZ = -1000.f;
 
+  // The runner's hit trigger: its last hitter decides who knocked it out.
+  engine::Ref<Interactions::IInteractable> _interactable;
+
   void End() override;
   void OnTriggerEndPassable(bool standings) override;
   void OnFall() override;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

@@ -15,6 +15,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/ActionController.h"
+#include "game/gameplay/characters/BridgeChecker.h"
 #include "game/gameplay/characters/ICharacterCollectibleHandler.h"
 #include "game/gameplay/characters/IGravityHolder.h"
 #include "game/gameplay/characters/MovementBase.h"
@@ -29,6 +30,7 @@ void PlayerLevelEndBehaviour::Awake() {
   MainLevelEndBehaviour::Awake();
   _actionController = GetComponent<Controllers::Playables::ActionController>();
   _mover = GetComponent<engine::CharacterController>();
+  bridgeChecker = GetComponent<Utility::BridgeChecker>();
 }
 
 void PlayerLevelEndBehaviour::OnEnable() {
@@ -99,6 +101,7 @@ void PlayerLevelEndBehaviour::OnReviveChoice(bool revived) {
   if (auto* a = _actionController.get()) a->StartAction(Core::ActionType::FreeMovement);
   if (auto* ui = ::UIManager::instance.get()) ui->ReviveToGameCanvas();
   OnReturnFromRevive();
+  if (auto* checker = bridgeChecker.get()) checker->SetInBridge(false, nullptr);
   if (auto* sound = Core::SoundManager::instance.get()) sound->PlayReviveSound();
   SetJoystick();
   worked = false;

@@ -13,6 +13,9 @@ class ParticleSystem;
 namespace Kvh::Controllers::Playables {
 class ActionController;
 }
+namespace Kvh::Utility {
+class BridgeChecker;
+}
 
 namespace Kvh::Entity::Environment::LevelEnd {
 
@@ -40,6 +43,7 @@ class PlayerLevelEndBehaviour : public MainLevelEndBehaviour {
   bool worked = false;
   engine::Ref<engine::ParticleSystem> ps;
   float deltaTime = 99.f;
+  engine::Ref<Utility::BridgeChecker> bridgeChecker;
 
   // Records a safe spot (the knock handler passes changePos false).
   void SetHitData(glm::vec3 globalPosition, int collectibleCount, bool changePos);

@@ -54,13 +54,19 @@
 #include "game/gameplay/characters/AIMovement.h"
 #include "game/gameplay/characters/AIPathMovement.h"
 #include "game/gameplay/characters/ActionController.h"
+#include "game/gameplay/characters/AiRevive.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/AnimationController.h"
+#include "game/gameplay/characters/BridgeChecker.h"
+#include "game/gameplay/characters/BoostHandler.h"
+#include "game/gameplay/characters/CharacterAITarget.h"
 #include "game/gameplay/characters/CharacterAnimationEvents.h"
+#include "game/gameplay/characters/Chaseable.h"
 #include "game/gameplay/characters/CollectibleAITarget.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
 #include "game/gameplay/characters/EffectController.h"
+#include "game/gameplay/characters/Interactable.h"
 #include "game/gameplay/characters/AITarget.h"
 #include "game/gameplay/characters/PassableAITarget.h"
 #include "game/gameplay/characters/PathMovementBase.h"
@@ -74,6 +80,7 @@
 #include "game/gameplay/characters/PlayerSliderSpeed.h"
 #include "game/gameplay/characters/SplashEffect.h"
 #include "game/gameplay/characters/TargetFinder.h"
+#include "game/gameplay/characters/AIBehaviourHandler.h"
 #include "game/gameplay/characters/TutorialSwipe.h"
 #include "game/gameplay/world/AIPassableHandler.h"
 #include "game/gameplay/world/Arena.h"
@@ -166,6 +173,7 @@ enum Kind : unsigned {
   kPassableTemplate = 1u << 7,  // the stand-alone passable templates
   kLevelScene = 1u << 8,        // a level scene as it opens
   kBoot = 1u << 9,              // the boot scene
+  kAIBoss = 1u << 10,           // the AI runner template with the state-machine brain
   kRunner = kPlayer | kAI,
   kTrack = kArena | kPassableTemplate | kEndStage,
   // The track the races run on. The stand-alone passable templates are the
@@ -216,12 +224,35 @@ const std::vector<Row> kRunnerComposition = {
     {"player runner: level end", kPlayer, On(), {Is<PlayerLevelEndBehaviour>()}},
     {"AI runner: level end", kAI, On(), {Is<AILevelEndBehaviour>()}},
     {"AI runner: brain", kAI, On(), {Is<TargetFinder>()}},
+    {"runner: bridge checker", kRunner, On(), {Is<Kvh::Utility::BridgeChecker>()}},
+    {"AI runner: revive at its safe spot", kAI, On(), {Is<AiRevive>()}},
     {"runner: stack anchor", kRunner, Among("*"), {Is<CollectibleHolder>()}},
     {"runner: snow ball", kRunner, Among("*"), {Is<SnowBall>()}},
+    {"runner: snow ball with its model, particles, top target, renderer and tuning", kRunner, On("SnowBall"),
+     {IsSet<SnowBall>("SnowBall with its parts and speeds", [](const auto& b) {
+       return b.snowball && b.snowballParticles && b.snowballTopTarget && b.snowMaterial && b.rotateSpeed > 0.f &&
+              b.collectibleSpawnValue > 0.f && b.scaleSpeed > 0.f && b.lerpSpeed > 0.f;
+     })}},
+    {"player runner: its snow ball feeds the stack", kPlayer, On("SnowBall"),
+     {IsSet<SnowBall>("a player's SnowBall (ai off)", [](const auto& b) { return !b.ai; })}},
+    {"AI runner: its snow ball marked as an AI's", kAI, On("SnowBall"),
+     {IsSet<SnowBall>("an AI's SnowBall (ai on)", [](const auto& b) { return b.ai; })}},
+    {"player runner: boosts", kPlayer, On(), {Is<Kvh::Utility::BoostHandler>()}},
     {"player runner: its movement holds its snow ball", kPlayer, On(),
      {IsSet<PlayerMovement>("PlayerMovement with its snow ball", [](const auto& m) { return bool(m.snowball); })}},
     {"AI runner: its movement holds its snow ball", kAI, On(),
      {IsSet<AIMovement>("AIMovement with its snow ball", [](const auto& m) { return bool(m.snowball); })}},
+    {"runner: hit trigger that meets the other runners' (knocks)", kRunner, On("HitTrigger"),
+     {Is<Kvh::Interactions::Interactable>(), Trigger(),
+      ColliderOn(content::kPlayerLayer, "a collider on the \"Player\" layer"),
+      IsSet<engine::Rigidbody>("a kinematic Rigidbody", [](const auto& b) { return b.isKinematic(); })}},
+    {"AI runner: chase trigger that notices the player", kAI, On("ChaseTrigger"),
+     {Is<Kvh::Interactions::Chaseable>(), Trigger(),
+      IsSet<engine::Rigidbody>("a kinematic Rigidbody", [](const auto& b) { return b.isKinematic(); })}},
+    {"player runner: the AI target a chasing AI walks to, the player itself", kPlayer, On(),
+     {IsSet<Kvh::Entity::AITargets::CharacterAITarget>("CharacterAITarget leading to the player", [](const auto& t) {
+       return t.targets.size() == 1 && t.targets[0].get() == t.transform();
+     })}},
 };
 
 // Joystick movement: the player's speed source, the joystick where the
@@ -266,6 +297,18 @@ const std::vector<Row> kAnimation = {
 // The AI brain finds targets by box searches on the "Ground" and
 // "Collectible" layers.
 const std::vector<Row> kAIBrain = {
+    {"AI boss runner: the state-machine brain on an AI runner's parts", kAIBoss, On(),
+     {Is<Kvh::Utility::AIBehaviourHandler>(), Is<TargetFinder>(0), Is<AIMovement>(),
+      Is<AICharacterCollectibleHandler>(), Is<AIPassableHandler>(), Is<ColorSelector>()}},
+    {"AI boss runner: the chase trigger its brain listens to", kAIBoss, On("ChaseTrigger"),
+     {Is<Kvh::Interactions::Chaseable>(), Trigger()}},
+    {"AI boss runner: the hit trigger a chase reads", kAIBoss, On("HitTrigger"),
+     {Is<Kvh::Interactions::Interactable>()}},
+    {"runner: stack anchor tagged \"Holder\" (brains pass over stacked blocks)", kRunner | kAIBoss,
+     On("CollectibleHolder"),
+     {Exists("the anchor"), IsSet<engine::Transform>("tagged \"Holder\"", [](const auto& t) {
+        return t.gameObject()->CompareTag("Holder");
+      })}},
     {"stage floor: on the ground layer", kArena, Each<PassableAITargetHolderBase>(On()),
      {ColliderOn(content::kGroundLayer, "a collider on the \"Ground\" layer")}},
     {"block: on the collectible layer", kBlock, On(),
@@ -489,6 +532,7 @@ std::vector<Source> Sources() {
   std::vector<Source> out = {
       {"PlayerRunner", kPlayer, kPlayerRunner},
       {"AIRunner", kAI, kAIRunner},
+      {"AIBossRunner", kAIBoss, kAIBossRunner},
       {"Block", kBlock, kMainCollectible},
       {"CameraRig", kRig, kCameraRig},
       {"EndStage", kEndStage, content::arenas::kEndStage},

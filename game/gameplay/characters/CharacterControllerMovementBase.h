@@ -35,6 +35,8 @@ class CharacterControllerMovementBase : public MovementBase,
   bool gameStarted = false;
   // How fast the knock-back fades, per second.
   float impactSlowdownSpeed = 1.f;
+  // The speed multiplier of the start boost in the bonus scene.
+  static constexpr float SpeedMultiplierOnBoost = 1.4f;
 
   engine::CharacterController* MovementComponent() const override { return movementComponent_.get(); }
 

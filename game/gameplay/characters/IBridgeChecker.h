@@ -4,6 +4,9 @@
 namespace engine {
 class Component;
 }
+namespace Kvh::Entity::Collectibles::Placers {
+class CollectiblePlacer;
+}
 
 namespace Kvh::Utility {
 
@@ -13,6 +16,9 @@ class IBridgeChecker {
  public:
   virtual ~IBridgeChecker() = default;
   virtual bool InBridge() const = 0;
+  // The last step whose trigger the runner entered or left; null for a
+  // tracker that never sees steps.
+  virtual Entity::Collectibles::Placers::CollectiblePlacer* LastPlacer() const { return nullptr; }
   virtual engine::Event<bool, engine::Component*>& OnBridgeStatusChange() = 0;
 };
 

@@ -65,10 +65,7 @@ struct RaceTest : ::testing::Test {
     auto* root = Kvh::Controllers::Playables::AIHackHandler::Transform.get();
     ASSERT_NE(root, nullptr);
     ASSERT_GE(root->childCount(), 4);
-    // The catch-up takes two AI runners out when the race scene first runs;
-    // without it (and without knocks) five AI runners jam on the bridges.
-    root->GetChild(root->childCount() - 1)->gameObject()->SetActive(false);
-    root->GetChild(root->childCount() - 2)->gameObject()->SetActive(false);
+    // The catch-up has taken two AI runners out as the race scene first ran.
     for (int i = 1; i < root->childCount(); ++i) {
       auto* g = root->GetChild(i)->gameObject();
       if (!g->activeInHierarchy()) continue;

@@ -69,6 +69,8 @@ struct BlockWorld : ::testing::Test {
     auto* root = engine::GameObject::Create("Characters");
     root->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
     runners = root->transform();
+    // Switched off: its first run would take two of the tests' AIs out.
+    root->GetComponent<Kvh::Controllers::Playables::AIHackHandler>()->SetEnabled(false);
   }
 
   void BuildArena(int stageCount) {

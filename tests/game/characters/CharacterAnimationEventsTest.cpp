@@ -101,9 +101,9 @@ TEST_F(CharacterAnimationEventsTest, RunnerTemplatesCarryTheirAnimatedModel) {
 // run, the runner walks again and its hit trigger is up.
 TEST_F(CharacterAnimationEventsTest, AHitStopsTheRunnerUntilItStandsUp) {
   Make(content::templates::kAIRunner);
-  // The knocks' hit trigger, as the knock work places it under the runner.
-  Interactable* hit = nullptr;
-  engine::BuildScope([&] { hit = engine::GameObject::Create("Hit", runner->transform())->AddComponent<Interactable>(); });
+  // The runner's hit trigger, as the template places it.
+  Interactable* hit = runner->GetComponentInChildren<Interactable>();
+  ASSERT_NE(hit, nullptr);
   std::vector<bool> falls;
   Interactable::OnFall.Add(runner, [&](Kvh::Interactions::IInteractable* who, bool fell) {
     if (who == hit) falls.push_back(fell);
@@ -145,8 +145,8 @@ TEST_F(CharacterAnimationEventsTest, FixOnABridgeOrAfterTheGateShut) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Make(content::templates::kAIRunner);
-    Interactable* hit = nullptr;
-    engine::BuildScope([&] { hit = engine::GameObject::Create("Hit", runner->transform())->AddComponent<Interactable>(); });
+    Interactable* hit = runner->GetComponentInChildren<Interactable>();
+    ASSERT_NE(hit, nullptr);
     world.Step();
     StartRace();
     world.Step();

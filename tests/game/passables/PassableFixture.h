@@ -88,6 +88,8 @@ struct PassableWorld : ::testing::Test {
     auto* root = engine::GameObject::Create("Characters");
     root->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
     runners = root->transform();
+    // Switched off: its first run would take two of the tests' AIs out.
+    root->GetComponent<Kvh::Controllers::Playables::AIHackHandler>()->SetEnabled(false);
   }
 
   // A passable template placed in an area at a local position.

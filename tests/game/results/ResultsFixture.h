@@ -48,6 +48,8 @@ struct ResultsTest : ::testing::Test {
     ASSERT_NE(canvas->GetComponentInChildren<LossObjectHandler>(true), nullptr);
     root = engine::GameObject::Create("Runners");
     root->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
+    // Switched off: its first run would take two of the tests' AIs out.
+    root->GetComponent<Kvh::Controllers::Playables::AIHackHandler>()->SetEnabled(false);
   }
 
   // Class-wide state outlives the engine; test handlers capture locals.
