@@ -75,7 +75,8 @@ void AIHackHandler::OnDestroy() {
 
 void AIHackHandler::Start() {
   const std::vector<AICharacterCollectibleHandler*> ais = GetAllAIs();
-  std::vector<AICharacterCollectibleHandler*> shuffled(ais.rbegin(), ais.rend());
+  std::vector<AICharacterCollectibleHandler*> shuffled = ais;
+  Utility::CollectionRandomiser::ShuffleArray(shuffled, SeedFromHundred());
   // A race with fewer AIs (a duel, a boss arena) loses only those it has.
   const size_t out = std::min(shuffled.size(), static_cast<size_t>(kTakenOut));
   for (size_t i = 0; i < out; ++i) {
