@@ -1,6 +1,7 @@
 #include "content/Layers.h"
 
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 
 namespace content {
 
@@ -11,6 +12,9 @@ void RegisterLayers() {
   engine::LayerMask::Define(kPassableTargetLayer, "PassableTarget");
   engine::LayerMask::Define(kObstacleLayer, "Obstacle");
   engine::LayerMask::Define(kAStarBlockerLayer, "A* Blocker");
+  engine::LayerMask::Define(kInteractionLayer, "Interaction");
+  for (int layer = 0; layer < 32; ++layer)
+    engine::Physics::IgnoreLayerCollision(kInteractionLayer, layer, layer != kInteractionLayer);
 }
 
 }  // namespace content

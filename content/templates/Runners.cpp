@@ -89,7 +89,7 @@ void AddSkinModel(engine::Transform* skinParent, AnimationController& animation)
 template <class T>
 T* AddRunnerTrigger(engine::GameObject* root, const char* name, glm::vec3 size) {
   auto* child = engine::GameObject::Create(name, root->transform());
-  child->layer = kPlayerLayer;
+  child->layer = kInteractionLayer;
   auto* box = child->AddComponent<engine::BoxCollider>();
   box->SetIsTrigger(true);
   box->SetSize(size);

@@ -244,10 +244,11 @@ const std::vector<Row> kRunnerComposition = {
      {IsSet<AIMovement>("AIMovement with its snow ball", [](const auto& m) { return bool(m.snowball); })}},
     {"runner: hit trigger that meets the other runners' (knocks)", kRunner, On("HitTrigger"),
      {Is<Kvh::Interactions::Interactable>(), Trigger(),
-      ColliderOn(content::kPlayerLayer, "a collider on the \"Player\" layer"),
+      ColliderOn(content::kInteractionLayer, "a collider on the \"Interaction\" layer"),
       IsSet<engine::Rigidbody>("a kinematic Rigidbody", [](const auto& b) { return b.isKinematic(); })}},
     {"AI runner: chase trigger that notices the player", kAI, On("ChaseTrigger"),
      {Is<Kvh::Interactions::Chaseable>(), Trigger(),
+      ColliderOn(content::kInteractionLayer, "a collider on the \"Interaction\" layer"),
       IsSet<engine::Rigidbody>("a kinematic Rigidbody", [](const auto& b) { return b.isKinematic(); })}},
     {"player runner: the AI target a chasing AI walks to, the player itself", kPlayer, On(),
      {IsSet<Kvh::Entity::AITargets::CharacterAITarget>("CharacterAITarget leading to the player", [](const auto& t) {

@@ -305,6 +305,10 @@ struct FakeBridgeChecker : engine::Behaviour, Kvh::Utility::IBridgeChecker {
 TEST_F(TargetFinderTest, StageChangesFallsPlayableAndTheBridgeCheckerResetTheBrainAsTheirRulesSay) {
   Brain b = MakeBrain();
   Brain other = MakeBrain({10, 0, 0}, 2);
+  // The second runner's hit trigger emptied the fall event when it was made;
+  // a brain enabled after it hears falls again, as in the race.
+  b.finder->SetEnabled(false);
+  b.finder->SetEnabled(true);
   auto walk = [&](Brain& brain) {
     brain.stack->count = 3;
     auto w = MakeWaypoints<Kvh::Entity::AITargets::CharacterAITarget>({{1, 0, 0}, {2, 0, 0}});
