@@ -11,7 +11,9 @@
 #include "engine/nav/Path.h"
 #include "engine/nav/Seeker.h"
 #include "engine/ui/Joystick.h"
+#include "game/gameplay/characters/CharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PathFollower.h"
+#include "game/gameplay/characters/PlayerPathMovement.h"
 #include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/CharacterPassableHandler.h"
 #include "game/gameplay/world/PassableLift.h"
@@ -114,6 +116,14 @@ const PassableLift* JoystickPilot::ArrivedLift() const {
 
 void JoystickPilot::Update() {
   if (!joystick) return;
+  // On a ladder the stick's vertical axis is all that counts: up while there
+  // are blocks for the rungs, else back down, which gives the climb up.
+  if (auto* ride = GetComponent<Kvh::Actions::Movement::PlayerPathMovement>();
+      ride && ride->IsRiding() && ride->pathType == Kvh::Actions::Movement::PathMovementBase::PathMovementType::Ladder) {
+    auto* stack = GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
+    joystick->SetInput({0.f, stack && stack->ballCount() > 0 ? 1.f : -1.f});
+    return;
+  }
   if (const auto* lift = ArrivedLift()) {
     inArrivedLift_ = true;
     path_.reset();

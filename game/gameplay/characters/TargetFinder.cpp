@@ -181,25 +181,39 @@ bool TargetFinder::Qualifies(engine::Collider& collider, const std::string& laye
   if (layerName == groundLayer) return object->GetComponent<DataHolders::PassableAITargetHolderBase>() != nullptr;
   if (layerName == collectibleLayer) {
     auto* block = object->GetComponent<ICollectible>();
-    return block && block->CheckAvailable(color, collectGray) && block->CheckAvailable(StageIndex());
+    return block && block->CheckAvailable(color, collectGray) && block->CheckAvailable(StageIndex()) &&
+           (block->CheckAvailable(color, false) || GreyWithinReach(*block));
   }
   return false;
 }
 
+bool TargetFinder::GreyWithinReach(const ICollectible& block) const {
+  // A grey block thrown up onto a bridge lies beyond steps an empty-handed
+  // runner cannot climb; one on its own level or below can be walked to.
+  constexpr float kReach = 0.5f;
+  return block.position().y <= transform()->position().y + kReach;
+}
+
 TargetFinder::IAITarget* TargetFinder::GetInteractable(const std::vector<engine::Collider*>& colliders) {
   const int stage = StageIndex();
+  // The box stops growing at the first grey block; when it holds no block of
+  // the runner's colour, a grey one is walked to instead, or a runner left
+  // among grey blocks would stand there for the rest of the race.
+  IAITarget* grey = nullptr;
   for (auto* collider : colliders) {
     auto* object = collider->gameObject();
     auto* target = object->GetComponent<IAITarget>();
     auto* block = object->GetComponent<CollectibleBase>();
     if (target && block && block->isActiveAndEnabled() && target->TargetType() == AITargetType::Collectible &&
-        block->CheckAvailable(color, false) && block->CheckAvailable(stage))
-      return target;
+        block->CheckAvailable(stage)) {
+      if (block->CheckAvailable(color, false)) return target;
+      if (!grey && collectGray && block->CheckAvailable(color, true) && GreyWithinReach(*block)) grey = target;
+    }
     // The first holder met decides, whatever it offers.
     if (auto* holder = object->GetComponent<DataHolders::PassableAITargetHolderBase>())
       return holder->GetBestOptionUpToColor(color, aiIndex);
   }
-  return nullptr;
+  return grey;
 }
 
 void TargetFinder::HoldTarget(IAITarget* target) {

@@ -101,6 +101,8 @@ class TargetFinder : public engine::Behaviour, public DataHolders::IColorReceive
   std::vector<engine::Collider*> GetTargetTransform(const std::string& layerName);
   // The first own-colour block on the runner's stage, or the best passable
   // of the first target holder met.
+  // Grey blocks are walked to only when they lie within the runner's reach.
+  bool GreyWithinReach(const Entity::Collectibles::ICollectible& block) const;
   IAITarget* GetInteractable(const std::vector<engine::Collider*>& colliders);
   // Searches a layer and starts walking what it found.
   void FindTarget(const std::string& layerName);
