@@ -181,8 +181,9 @@ bool TargetFinder::Qualifies(engine::Collider& collider, const std::string& laye
   if (layerName == groundLayer) return object->GetComponent<DataHolders::PassableAITargetHolderBase>() != nullptr;
   if (layerName == collectibleLayer) {
     auto* block = object->GetComponent<ICollectible>();
+    // An empty-handed runner looks past grey blocks it cannot reach.
     return block && block->CheckAvailable(color, collectGray) && block->CheckAvailable(StageIndex()) &&
-           (block->CheckAvailable(color, false) || GreyWithinReach(*block));
+           (CarriedCount() > 0 || block->CheckAvailable(color, false) || GreyWithinReach(*block));
   }
   return false;
 }
@@ -197,8 +198,10 @@ bool TargetFinder::GreyWithinReach(const ICollectible& block) const {
 TargetFinder::IAITarget* TargetFinder::GetInteractable(const std::vector<engine::Collider*>& colliders) {
   const int stage = StageIndex();
   // The box stops growing at the first grey block; when it holds no block of
-  // the runner's colour, a grey one is walked to instead, or a runner left
-  // among grey blocks would stand there for the rest of the race.
+  // the runner's colour, an empty-handed runner walks to a grey one instead,
+  // or it would stand among grey blocks for the rest of the race. One that
+  // carries blocks goes to release them.
+  const bool emptyHanded = CarriedCount() == 0;
   IAITarget* grey = nullptr;
   for (auto* collider : colliders) {
     auto* object = collider->gameObject();
@@ -207,7 +210,8 @@ TargetFinder::IAITarget* TargetFinder::GetInteractable(const std::vector<engine:
     if (target && block && block->isActiveAndEnabled() && target->TargetType() == AITargetType::Collectible &&
         block->CheckAvailable(stage)) {
       if (block->CheckAvailable(color, false)) return target;
-      if (!grey && collectGray && block->CheckAvailable(color, true) && GreyWithinReach(*block)) grey = target;
+      if (!grey && emptyHanded && collectGray && block->CheckAvailable(color, true) && GreyWithinReach(*block))
+        grey = target;
     }
     // The first holder met decides, whatever it offers.
     if (auto* holder = object->GetComponent<DataHolders::PassableAITargetHolderBase>())

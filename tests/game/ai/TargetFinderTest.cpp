@@ -111,10 +111,11 @@ TEST_F(TargetFinderTest, ADecisionWithAFullStackReleasesAndOneWithTwoBlocksColle
 // ---- the box search ----
 
 // The search box grows 3, 6, 12, 24, 48 times (1, 3, 1) until it holds an
-// own-colour or grey block of the runner's stage, then only an own-colour
-// block is chosen.
+// own-colour or grey block of the runner's stage, then an own-colour block
+// is chosen, or, by an empty-handed runner, a grey one within its reach (a
+// grey block above it, thrown onto a bridge, does not stop the growth).
 TEST_F(TargetFinderTest, TheSearchBoxGrowsUntilItHoldsABlockWorthTakingAndGivesUpAfterFiveBoxes) {
-  enum Kind { Own, Grey, Other, OwnNextStage };
+  enum Kind { Own, Grey, GreyAbove, Other, OwnNextStage };
   struct Placed {
     Kind kind;
     float x;  // along +x from the runner, or -z when negative
@@ -130,7 +131,8 @@ TEST_F(TargetFinderTest, TheSearchBoxGrowsUntilItHoldsABlockWorthTakingAndGivesU
       {"fifth box", {{Own, -40}}, 0},
       {"beyond the fifth box", {{Own, 60}}, -1},
       {"the nearer box wins", {{Own, 2}, {Own, 10}, {Own, -2.5f}}, -2},
-      {"a grey block stops the growth", {{Grey, 5}, {Own, 10}}, -1},
+      {"a grey block stops the growth and is walked to", {{Grey, 5}, {Own, 10}}, 0},
+      {"a grey block out of reach neither stops it nor is chosen", {{GreyAbove, 5}, {Own, 10}}, 1},
       {"another colour does not", {{Other, 5}, {Own, 10}}, 1},
       {"nor a block of another stage", {{OwnNextStage, 2}, {Own, 20}}, 1},
   };
@@ -138,8 +140,10 @@ TEST_F(TargetFinderTest, TheSearchBoxGrowsUntilItHoldsABlockWorthTakingAndGivesU
     Brain b = MakeBrain();
     std::vector<MainCollectible*> blocks;
     for (const auto& p : c.blocks) {
-      auto atlas = p.kind == Grey ? ColorHolder::NotrMaterial : p.kind == Other ? Colour(2) : Colour(1);
-      const glm::vec3 spot = p.x >= 0 ? glm::vec3(p.x, 0.f, 0.f) : glm::vec3(0.f, 0.f, p.x);
+      const bool grey = p.kind == Grey || p.kind == GreyAbove;
+      auto atlas = grey ? ColorHolder::NotrMaterial : p.kind == Other ? Colour(2) : Colour(1);
+      glm::vec3 spot = p.x >= 0 ? glm::vec3(p.x, 0.f, 0.f) : glm::vec3(0.f, 0.f, p.x);
+      if (p.kind == GreyAbove) spot.y = 2.f;
       blocks.push_back(Block(spot, atlas, p.kind == OwnNextStage ? 1 : 0));
     }
     world.Step();
@@ -159,21 +163,29 @@ TEST_F(TargetFinderTest, TheSearchBoxGrowsUntilItHoldsABlockWorthTakingAndGivesU
   }
 }
 
-TEST_F(TargetFinderTest, FindingABlockWalksToItAndAGreyOnlyBoxLeavesAnEmptyHandedAIIdle) {
+TEST_F(TargetFinderTest, FindingABlockWalksToItAndAGreyOnlyBoxSendsAnEmptyHandedAIToTheGrey) {
   Brain b = MakeBrain();
-  Block({5.f, 0.f, 0.f}, ColorHolder::NotrMaterial);
+  auto* high = Block({5.f, 2.f, 0.f}, ColorHolder::NotrMaterial);
   world.Step();
   b.finder->FindTarget(b.finder->collectibleLayer);
-  EXPECT_TRUE(b.finder->active());
+  EXPECT_TRUE(b.finder->active()) << "a grey block out of reach leaves it idle";
   EXPECT_EQ(b.finder->status(), Status::Collecting);
   EXPECT_TRUE(b.requester->requests.empty());
+  engine::DestroyImmediate(high->gameObject());
+
+  auto* grey = Block({5.f, 0.f, 0.f}, ColorHolder::NotrMaterial);
+  world.Step();
+  b.finder->FindTarget(b.finder->collectibleLayer);
+  EXPECT_FALSE(b.finder->active());
+  ASSERT_EQ(b.requester->requests.size(), 1u);
+  EXPECT_EQ(b.requester->requests[0], grey->transform()->position());
 
   auto* own = Block({-4.f, 0.f, 3.f}, Colour(1));
   world.Step();
   b.finder->FindTarget(b.finder->collectibleLayer);
   EXPECT_FALSE(b.finder->active());
-  ASSERT_EQ(b.requester->requests.size(), 1u);
-  EXPECT_EQ(b.requester->requests[0], own->transform()->position());
+  ASSERT_EQ(b.requester->requests.size(), 2u);
+  EXPECT_EQ(b.requester->requests[1], own->transform()->position()) << "its own colour first";
 }
 
 // ---- walking ----
