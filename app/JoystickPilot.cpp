@@ -6,12 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/core/SaveSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/nav/Path.h"
 #include "engine/nav/Seeker.h"
 #include "engine/ui/Joystick.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
+#include "game/gameplay/characters/IBridgeChecker.h"
+#include "game/gameplay/world/Arena.h"
+#include "game/gameplay/world/CollectiblePlacer.h"
+#include "game/gameplay/world/ICharacterPassableHandler.h"
+#include "game/gameplay/world/ICollectiblePositionHolder.h"
 #include "game/gameplay/characters/PathFollower.h"
 #include "game/gameplay/characters/PlayerPathMovement.h"
 #include "game/gameplay/characters/TargetFinder.h"
@@ -101,6 +107,29 @@ bool JoystickPilot::Unstick() {
   return false;
 }
 
+void JoystickPilot::RollAbout() {
+  constexpr float kRollDistance = 5.f;
+  constexpr float kRollEvery = 1.5f;
+  if (Kvh::Save::SaveSystem::SnowRace() != 1 || path_ || engine::Time::time() < nextRollAt_) return;
+  auto* brain = GetComponent<Kvh::Utility::TargetFinder>();
+  if (!brain || !brain->enabled() || !brain->active() || brain->_target) return;
+  nextRollAt_ = engine::Time::time() + kRollEvery;
+  // The ball does not grow on a bridge: an empty-handed runner rolls back
+  // down it first.
+  auto* bridge = GetComponent<Kvh::Utility::IBridgeChecker>();
+  auto* step = bridge && bridge->InBridge() ? bridge->LastPlacer() : nullptr;
+  if (step) return UpdateTarget(transform()->position() - 2.f * kRollDistance * step->transform()->forward());
+  // Elsewhere about the middle of its stage's floor, clear of the edges.
+  glm::vec3 centre = transform()->position();
+  auto* stage = GetComponent<Kvh::Entity::Passables::ICharacterPassableHandler>();
+  const int index = stage ? stage->StageIndex() : 0;
+  if (index >= 0 && index < static_cast<int>(Arena::_holders.size()))
+    if (auto* area = dynamic_cast<engine::Component*>(Arena::_holders[static_cast<size_t>(index)].get()))
+      centre = area->transform()->position();
+  const float angle = engine::Random::Range(0.f, 6.2831853f);
+  UpdateTarget(centre + kRollDistance * glm::vec3(std::cos(angle), 0.f, std::sin(angle)));
+}
+
 const PassableLift* JoystickPilot::ArrivedLift() const {
   // Within this of the car's middle on the floor plane, and about level with
   // its floor, the runner is still aboard.
@@ -136,6 +165,7 @@ void JoystickPilot::Update() {
   }
   if (Unstick()) return;
   if (climbTo_) return Steer(*climbTo_);
+  RollAbout();
   if (!path_ || waypoint_ >= static_cast<int>(path_->vectorPath.size())) {
     Release();
     return;

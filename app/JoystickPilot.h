@@ -59,6 +59,9 @@ class JoystickPilot : public engine::Behaviour, public Kvh::Actions::Movement::I
   // The lift whose car has brought the runner up and still holds it: the
   // runner walks out ahead, as a player would, before the brain decides.
   const PassableLift* ArrivedLift() const;
+  // In the snow race the ball gives blocks only while rolling: with nothing
+  // to walk to, the runner rolls about its stage's floor.
+  void RollAbout();
 
   engine::Ref<engine::Seeker> seeker_;
   std::shared_ptr<engine::Path> path_;
@@ -71,6 +74,8 @@ class JoystickPilot : public engine::Behaviour, public Kvh::Actions::Movement::I
   float wiggleFor_ = 0.f;
   glm::vec2 wiggle_{0.f};
   bool inArrivedLift_ = false;
+  // Game time of the next roll about in the snow race.
+  float nextRollAt_ = 0.f;
   engine::Event<> onJobDone_;
 };
 
