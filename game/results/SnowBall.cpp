@@ -32,21 +32,6 @@ using Kvh::Save::SaveSystem;
 using Kvh::Unlockables::UnlockableObjectBase;
 using Kvh::Unlockables::UnlockableType;
 
-namespace {
-
-// The runner's collider and a released block's colliders stop colliding for
-// two frames, so the block is not bumped or taken again on its way off.
-engine::Routine IgnoreForTwoFrames(engine::Ref<engine::Collider> runner, engine::Ref<engine::Collider> main,
-                                   engine::Ref<engine::Collider> ab) {
-  for (auto* c : {main.get(), ab.get()}) Kvh::Utility::CollisionIgnoreSetter::SetCollisionIgnore(runner.get(), c, true);
-  co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  // A destroyed block or runner has nothing left to restore.
-  for (auto* c : {main.get(), ab.get()})
-    if (runner && c) Kvh::Utility::CollisionIgnoreSetter::SetCollisionIgnore(runner.get(), c, false);
-}
-
-}  // namespace
 
 void SnowBall::Start() {
   if (SaveSystem::SnowRace() != 1) {
@@ -182,7 +167,8 @@ engine::Routine SnowBall::DropCollectibles(int count) {
     if (stack.empty()) co_return;
     ICollectible* top = stack.back().get();
     if (top) {
-      StartRoutine(IgnoreForTwoFrames(cch->_collider, top->_mainCollider(), top->_abCollider()));
+      StartRoutine(Kvh::Utility::CollisionIgnoreSetter::IgnoreForTwoFrames(
+          cch->_collider, {top->_mainCollider(), top->_abCollider()}));
       cch->ReleaseCollectibleToPlacer(top);
     }
     co_await engine::NextFrame();

@@ -1,12 +1,13 @@
 #include "game/gameplay/characters/Interactable.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorMath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "game/core/CollisionIgnoreSetter.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/characters/AiRevive.h"
@@ -151,20 +152,13 @@ engine::Routine Interactable::ReturnCollectibles(engine::Ref<CharacterCollectibl
     // The victim's body must not take the block straight back on its way home.
     engine::Collider* body = s->GetComponent<engine::CharacterController>();
     if (!body) body = s->GetComponent<engine::Collider>();
-    if (auto* blockObject = dynamic_cast<engine::Component*>(top); body && blockObject)
-      for (auto* blockCollider : blockObject->gameObject()->GetComponents<engine::Collider>()) {
-        engine::Physics::IgnoreCollision(body, blockCollider, true);
-        StartRoutine(RestoreCollision(body, blockCollider));
-      }
+    if (auto* blockObject = dynamic_cast<engine::Component*>(top); body && blockObject) {
+      std::vector<engine::Ref<engine::Collider>> blockColliders;
+      for (auto* c : blockObject->gameObject()->GetComponents<engine::Collider>()) blockColliders.emplace_back(c);
+      StartRoutine(Utility::CollisionIgnoreSetter::IgnoreForTwoFrames(body, std::move(blockColliders)));
+    }
     s->ReleaseCollectibleToPlacer(top);
   }
-}
-
-engine::Routine Interactable::RestoreCollision(engine::Ref<engine::Collider> body,
-                                               engine::Ref<engine::Collider> block) {
-  co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  if (body && block) engine::Physics::IgnoreCollision(body.get(), block.get(), false);
 }
 
 }  // namespace Kvh::Interactions

@@ -85,8 +85,6 @@ class Interactable : public engine::Behaviour, public IInteractable {
   // Snow race: the victim's top blocks go home, one per frame, the first at once.
   engine::Routine ReturnCollectibles(engine::Ref<Entity::Collectibles::Collectors::CharacterCollectibleHandler> stack,
                                      int count);
-  // Lets the victim's body and a released block touch again two frames later.
-  engine::Routine RestoreCollision(engine::Ref<engine::Collider> body, engine::Ref<engine::Collider> block);
 
   engine::Ref<DataHolders::IColorSelector> hitter_;
   glm::vec3 bridgeOutPosition_{0.f};
