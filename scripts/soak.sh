@@ -4,6 +4,7 @@
 # the snow races apart. Exits 1 when a race was left unfinished.
 # Usage: scripts/soak.sh [seeds (50)] [levels per seed (5)] [parallel runs (all cores)]
 # Env FENNOCLIDE: the executable (default build/default/app/fennoclide).
+# Env SOAK_LINES: a file to keep every seed's lines in (seed order).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=${1:-50}
@@ -23,7 +24,8 @@ trap 'rm -rf "$out"' EXIT
 seq 1 "$seeds" | xargs -P "$jobs" -I{} sh -c \
   "'$bin' --headless --seed {} --levels $levels 2>/dev/null | grep '^level ' > '$out/{}.txt' || true"
 
-cat "$out"/*.txt > "$out/all"
+for s in $(seq 1 "$seeds"); do sed "s/^/seed $s /" "$out/$s.txt"; done > "$out/all"
+[ -n "${SOAK_LINES:-}" ] && cp "$out/all" "$SOAK_LINES"
 count() { grep -c -- "$1" "$out/all" || true; }
 races=$(grep -c '' "$out/all" || true)
 wins=$(count 'result win$')
@@ -34,8 +36,10 @@ snowWins=$(grep 'snow race yes' "$out/all" | grep -c 'result win$' || true)
 printf 'seeds %d  levels each %d  races %d\n' "$seeds" "$levels" "$races"
 printf 'wins %d  losses %d  unfinished %d\n' "$wins" "$losses" "$unfinished"
 printf 'snow races %d  won %d\n' "$snow" "$snowWins"
+# Same seeds and levels, same game: same digest.
+printf 'digest %s\n' "$(sha256sum < "$out/all" | cut -c1-16)"
 if [ "$unfinished" -gt 0 ]; then
   echo "unfinished races:"
-  grep -H 'result unfinished$' "$out"/*.txt | sed "s|^$out/||; s|\.txt:| |; s|^|  seed |"
+  grep 'result unfinished$' "$out/all" | sed 's/^/  /'
   exit 1
 fi

@@ -25,7 +25,8 @@ namespace {
 struct System {
   FramePhase phase;
   std::string name;
-  std::function<void()> fn;
+  // Shared so a system removed while it runs stays alive until it returns.
+  std::shared_ptr<std::function<void()>> fn;
 };
 struct Posted {
   std::function<void()> fn;
@@ -54,7 +55,7 @@ void RunSystems(FramePhase phase) {
     if (S().systems[i].phase != phase) continue;
     auto fn = S().systems[i].fn;
     try {
-      fn();
+      (*fn)();
     } catch (const std::exception& e) {
       Log::Error("Exception in engine system " + S().systems[i].name + ": " + e.what());
     }
@@ -77,9 +78,11 @@ void RunPosted() {
 
 void ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
   ObjectRegistry::ForEach([&](GameObject& g) {
-    for (size_t i = 0; i < g.components().size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(g.components()[i].get()))
-        if (b->isActiveAndEnabled()) fn(*b);
+    for (size_t i = 0; i < g.components().size(); ++i) {
+      Component* c = g.components()[i].get();
+      if (!(c->hookMask() & hooks::kBehaviour)) continue;
+      if (auto* b = static_cast<Behaviour*>(c); b->isActiveAndEnabled()) fn(*b);
+    }
   });
 }
 }  // namespace
@@ -183,7 +186,7 @@ void Application::SendQuit() {
 
 void Application::AddSystem(FramePhase phase, const std::string& name, std::function<void()> fn) {
   RemoveSystem(name);
-  S().systems.push_back({phase, name, std::move(fn)});
+  S().systems.push_back({phase, name, std::make_shared<std::function<void()>>(std::move(fn))});
 }
 
 void Application::RemoveSystem(const std::string& name) {

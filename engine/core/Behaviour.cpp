@@ -9,15 +9,10 @@
 
 namespace engine {
 
-void SafeCall(const Object* obj, const char* hook, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + (obj ? obj->name() : std::string("<none>")) + "." + hook + ": " +
-               e.what());
-  } catch (...) {
-    Log::Error(std::string("Exception in ") + (obj ? obj->name() : std::string("<none>")) + "." + hook);
-  }
+void detail::LogHookException(const Object* obj, const char* hook, const std::exception* e) {
+  std::string line = std::string("Exception in ") + (obj ? obj->name() : std::string("<none>")) + "." + hook;
+  if (e) line += std::string(": ") + e->what();
+  Log::Error(line);
 }
 
 Behaviour::~Behaviour() { TickList::Remove(this); }

@@ -1,7 +1,9 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -71,12 +73,58 @@ class Behaviour : public Component {
   friend class TickList;
   bool started_ = false;
   bool startQueued_ = false;
-  int tickSlot_ = -1;
+  bool ticking_ = false;
+  unsigned tickGeneration_ = 0;
+  int tickSlot_[3] = {-1, -1, -1};  // per frame pass the type overrides
   std::map<std::string, std::function<void(const std::string&)>> messages_;
 };
 
+namespace detail {
+void LogHookException(const Object* obj, const char* hook, const std::exception* e);
+
+// Whether T (or a class between it and Behaviour) declares the hook. An
+// inaccessible or overloaded name counts as overridden.
+#define FEN_OVERRIDES(fn)                                                       \
+  [] {                                                                          \
+    if constexpr (requires { &T::fn; })                                         \
+      return !std::is_same_v<decltype(&T::fn), decltype(&Behaviour::fn)>;      \
+    else                                                                        \
+      return true;                                                              \
+  }()
+template <class T>
+constexpr hooks::Mask HooksOf() {
+  hooks::Mask m = hooks::kBehaviour;
+  if (FEN_OVERRIDES(FixedUpdate)) m |= hooks::kFixedUpdate;
+  if (FEN_OVERRIDES(Update)) m |= hooks::kUpdate;
+  if (FEN_OVERRIDES(LateUpdate)) m |= hooks::kLateUpdate;
+  if (FEN_OVERRIDES(OnTriggerEnter)) m |= hooks::kTriggerEnter;
+  if (FEN_OVERRIDES(OnTriggerStay)) m |= hooks::kTriggerStay;
+  if (FEN_OVERRIDES(OnTriggerExit)) m |= hooks::kTriggerExit;
+  if (FEN_OVERRIDES(OnCollisionEnter)) m |= hooks::kCollisionEnter;
+  if (FEN_OVERRIDES(OnCollisionStay)) m |= hooks::kCollisionStay;
+  if (FEN_OVERRIDES(OnCollisionExit)) m |= hooks::kCollisionExit;
+  if (FEN_OVERRIDES(OnControllerColliderHit)) m |= hooks::kControllerHit;
+  return m;
+}
+#undef FEN_OVERRIDES
+
+template <class T>
+struct HookMask<T, true> {
+  static constexpr hooks::Mask value = HooksOf<T>();
+};
+}  // namespace detail
+
 // Runs a hook, logging an exception with the object's name instead of letting
 // it end the frame.
-void SafeCall(const Object* obj, const char* hook, const std::function<void()>& fn);
+template <class F>
+void SafeCall(const Object* obj, const char* hook, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    detail::LogHookException(obj, hook, &e);
+  } catch (...) {
+    detail::LogHookException(obj, hook, nullptr);
+  }
+}
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
+
+Component::~Component() { TypeIndex::Remove(this); }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -15,8 +15,15 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
+  hooks_ |= raw->hooks_;
+  TypeIndex::Add(raw);
   components_.push_back(std::move(c));
   if (!building_) raw->Refresh();
+}
+
+void GameObject::RecomputeHooks() {
+  hooks_ = 0;
+  for (auto& c : components_) hooks_ |= c->hooks_;
 }
 
 void GameObject::SetActive(bool on) {
@@ -54,9 +61,12 @@ Scene GameObject::scene() const {
 }
 
 void GameObject::SendMessage(const std::string& message, const std::string& arg) {
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()))
-      if (b->isActiveAndEnabled()) b->HandleMessage(message, arg);
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (!(c->hookMask() & hooks::kBehaviour)) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (b->isActiveAndEnabled()) b->HandleMessage(message, arg);
+  }
 }
 
 GameObject* GameObject::Find(const std::string& name) {

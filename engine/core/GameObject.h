@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -8,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
 
@@ -40,6 +42,9 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    Component* base = raw;
+    base->hooks_ = detail::HookMask<T>::value;
+    base->typeId_ = TypeIdOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -47,14 +52,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = CastTo<T>::From(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastTo<T>::From(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -86,6 +91,8 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The hooks any of its components' types override (engine::hooks).
+  hooks::Mask componentHooks() const { return hooks_; }
 
   // Calls the handlers named `message` on this object's behaviours.
   void SendMessage(const std::string& message, const std::string& arg = {});
@@ -100,12 +107,13 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   void RefreshActive();
   void UpdateActiveFlags(std::vector<Ref<GameObject>>& changed);
+  void RecomputeHooks();
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastTo<T>::From(c.get())) out.push_back(t);
     for (auto* child : transform_->children()) child->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
@@ -116,6 +124,7 @@ class GameObject : public Object {
   // Under construction by a builder: lifecycle hooks wait until it is done.
   bool building_ = false;
   SceneData* scene_ = nullptr;  // set on roots only
+  hooks::Mask hooks_ = 0;
 };
 
 // Destroys at the end of the frame (or after `delay` seconds of game time).
@@ -154,28 +163,41 @@ T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
 
+namespace detail {
+// Live components of every concrete type that is a T, in no order.
+template <class T, class F>
+void ForEachLive(bool includeInactive, F&& fn) {
+  const uint32_t types = TypeIndex::TypeCount();
+  for (uint32_t id = 0; id < types; ++id) {
+    if (!CastTo<T>::TypeIs(id)) continue;
+    for (Component* c : TypeIndex::Of(id))
+      if (includeInactive || c->gameObject()->activeInHierarchy()) fn(c);
+  }
+}
+// Creation order of objects, then component order on the object.
+inline bool Earlier(const Component* a, const Component* b) {
+  const uint64_t ga = a->gameObject()->GetInstanceID(), gb = b->gameObject()->GetInstanceID();
+  return ga != gb ? ga < gb : a->GetInstanceID() < b->GetInstanceID();
+}
+}  // namespace detail
+
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
-  T* found = nullptr;
-  ObjectRegistry::ForEach([&](GameObject& g) {
-    if (found || (!includeInactive && !g.activeInHierarchy())) return;
-    for (auto& c : g.components())
-      if (auto* t = dynamic_cast<T*>(c.get())) {
-        found = t;
-        return;
-      }
+  Component* best = nullptr;
+  detail::ForEachLive<T>(includeInactive, [&](Component* c) {
+    if (!best || detail::Earlier(c, best)) best = c;
   });
-  return found;
+  return best ? CastTo<T>::From(best) : nullptr;
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<Component*> found;
+  detail::ForEachLive<T>(includeInactive, [&](Component* c) { found.push_back(c); });
+  std::sort(found.begin(), found.end(), detail::Earlier);
   std::vector<T*> out;
-  ObjectRegistry::ForEach([&](GameObject& g) {
-    if (!includeInactive && !g.activeInHierarchy()) return;
-    for (auto& c : g.components())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  });
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(CastTo<T>::From(c));
   return out;
 }
 

@@ -33,6 +33,8 @@ GameObject* ObjectRegistry::Create(std::string name, Transform* parent) {
   auto t = std::make_unique<Transform>();
   raw->transform_ = t.get();
   t->gameObject_ = raw;
+  t->typeId_ = TypeIdOf<Transform>();
+  TypeIndex::Add(t.get());
   raw->components_.push_back(std::move(t));
   raw->building_ = buildDepth > 0;
   objects.emplace(raw->GetInstanceID(), std::move(g));
@@ -186,6 +188,7 @@ void ObjectRegistry::DestroyComponent(Component* c) {
   auto& list = g->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  g->RecomputeHooks();
 }
 
 void ObjectRegistry::DestroyTree(GameObject* root) {

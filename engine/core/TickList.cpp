@@ -4,30 +4,58 @@
 
 namespace engine {
 namespace {
-std::vector<Behaviour*> ticking;
+constexpr hooks::Mask kPassHook[] = {hooks::kFixedUpdate, hooks::kUpdate, hooks::kLateUpdate};
 std::vector<Ref<Behaviour>> pendingStart;
+size_t count = 0;
+// Clear starts a new generation; behaviours of an older one are off the list.
+unsigned generation = 1;
 int passDepth = 0;
-bool holes = false;
 }  // namespace
 
+TickList::List TickList::lists_[TickList::kPasses];
+
 void TickList::Add(Behaviour* b) {
-  if (b->tickSlot_ >= 0) return;
-  b->tickSlot_ = static_cast<int>(ticking.size());
-  ticking.push_back(b);
+  if (b->ticking_ && b->tickGeneration_ == generation) return;
+  b->ticking_ = true;
+  b->tickGeneration_ = generation;
+  for (int& slot : b->tickSlot_) slot = -1;
+  ++count;
+  const hooks::Mask mask = b->hookMask();
+  for (int p = 0; p < kPasses; ++p) {
+    if (!(mask & kPassHook[p])) continue;
+    auto& entries = lists_[p].entries;
+    b->tickSlot_[p] = static_cast<int>(entries.size());
+    entries.push_back({b, b->started_});
+  }
 }
 
 void TickList::Remove(Behaviour* b) {
-  if (b->tickSlot_ < 0) return;
-  ticking[b->tickSlot_] = nullptr;
-  b->tickSlot_ = -1;
-  holes = true;
-  if (passDepth == 0) Compact();
+  if (!b->ticking_ || b->tickGeneration_ != generation) {
+    b->ticking_ = false;
+    return;
+  }
+  b->ticking_ = false;
+  --count;
+  for (int p = 0; p < kPasses; ++p) {
+    int& slot = b->tickSlot_[p];
+    if (slot < 0) continue;
+    lists_[p].entries[static_cast<size_t>(slot)].behaviour = nullptr;
+    ++lists_[p].holes;
+    slot = -1;
+  }
 }
 
 void TickList::QueueStart(Behaviour* b) {
   if (b->started_ || b->startQueued_) return;
   b->startQueued_ = true;
   pendingStart.emplace_back(b);
+}
+
+void TickList::MarkStarted(Behaviour* b) {
+  b->started_ = true;
+  if (!b->ticking_ || b->tickGeneration_ != generation) return;
+  for (int p = 0; p < kPasses; ++p)
+    if (b->tickSlot_[p] >= 0) lists_[p].entries[static_cast<size_t>(b->tickSlot_[p])].started = true;
 }
 
 void TickList::RunStarts() {
@@ -40,56 +68,60 @@ void TickList::RunStarts() {
       if (!b) continue;
       b->startQueued_ = false;
       if (b->started_ || !b->isActiveAndEnabled()) continue;
-      b->started_ = true;
+      MarkStarted(b);
       SafeCall(b, "Start", [b] { b->Start(); });
     }
   }
 }
 
-void TickList::RunPass(Pass pass) {
+template <TickList::Pass P>
+void TickList::RunPass() {
+  List& list = lists_[P];
+  if (passDepth == 0 && list.holes) Compact(list, P);
   ++passDepth;
-  const size_t n = ticking.size();
+  // Entries added during the pass wait for the next one; the vector may grow,
+  // so it is read by index.
+  const size_t n = list.entries.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = ticking[i];
-    if (!b || !b->started_) continue;
-    switch (pass) {
-      case Pass::Fixed: SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); }); break;
-      case Pass::Update: SafeCall(b, "Update", [b] { b->Update(); }); break;
-      case Pass::Late: SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); }); break;
-    }
+    const Entry e = list.entries[i];
+    if (!e.behaviour || !e.started) continue;
+    Behaviour* b = e.behaviour;
+    if constexpr (P == kFixed)
+      SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+    else if constexpr (P == kUpdate)
+      SafeCall(b, "Update", [b] { b->Update(); });
+    else
+      SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
   }
-  if (--passDepth == 0 && holes) Compact();
+  --passDepth;
 }
 
-void TickList::RunFixedUpdate() { RunPass(Pass::Fixed); }
-void TickList::RunUpdate() { RunPass(Pass::Update); }
-void TickList::RunLateUpdate() { RunPass(Pass::Late); }
+void TickList::RunFixedUpdate() { RunPass<kFixed>(); }
+void TickList::RunUpdate() { RunPass<kUpdate>(); }
+void TickList::RunLateUpdate() { RunPass<kLate>(); }
 
-void TickList::Compact() {
+void TickList::Compact(List& list, Pass pass) {
   size_t w = 0;
-  for (size_t r = 0; r < ticking.size(); ++r) {
-    if (!ticking[r]) continue;
-    ticking[w] = ticking[r];
-    ticking[w]->tickSlot_ = static_cast<int>(w);
-    ++w;
+  for (size_t r = 0; r < list.entries.size(); ++r) {
+    const Entry e = list.entries[r];
+    if (!e.behaviour) continue;
+    e.behaviour->tickSlot_[pass] = static_cast<int>(w);
+    list.entries[w++] = e;
   }
-  ticking.resize(w);
-  holes = false;
+  list.entries.resize(w);
+  list.holes = 0;
 }
 
-size_t TickList::Count() {
-  size_t n = 0;
-  for (auto* b : ticking)
-    if (b) ++n;
-  return n;
-}
+size_t TickList::Count() { return count; }
 
 void TickList::Clear() {
-  for (auto* b : ticking)
-    if (b) b->tickSlot_ = -1;
-  ticking.clear();
+  for (auto& list : lists_) {
+    list.entries.clear();
+    list.holes = 0;
+  }
+  ++generation;
+  count = 0;
   pendingStart.clear();
-  holes = false;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 void Transform::MarkChanged() {
   hasChanged = true;
+  ++changeCount_;
   for (auto* c : children_) c->MarkChanged();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Transform : public Component {
 
   // Set on every change of this transform or an ancestor; cleared by its user.
   bool hasChanged = true;
+  // Counts those changes: an unchanged count means an unchanged world pose.
+  uint32_t changeCount() const { return changeCount_; }
 
  private:
   friend class GameObject;
@@ -84,6 +87,7 @@ class Transform : public Component {
   glm::vec3 localScale_{1.f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint32_t changeCount_ = 0;
 };
 
 }  // namespace engine

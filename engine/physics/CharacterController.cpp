@@ -288,6 +288,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
   flags_ = flags;
 
   // Report each collider once, in the order first touched.
+  if (!(gameObject()->componentHooks() & hooks::kControllerHit)) return flags;
   Ref<CharacterController> self(this);
   std::vector<uint64_t> seen;
   for (auto& h : hits) {
@@ -295,7 +296,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     if (!c || std::find(seen.begin(), seen.end(), c->GetInstanceID()) != seen.end()) continue;
     seen.push_back(c->GetInstanceID());
     auto valid = [&] { return self && h.collider; };
-    ContactTracker::Send(gameObject(), "OnControllerColliderHit", valid, [&](Behaviour& b) {
+    ContactTracker::Send(gameObject(), hooks::kControllerHit, "OnControllerColliderHit", valid, [&](Behaviour& b) {
       ControllerColliderHit hit;
       hit.controller = self.get();
       hit.collider = h.collider.get();

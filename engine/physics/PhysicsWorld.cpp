@@ -24,7 +24,7 @@ std::unique_ptr<PhysicsWorld>& Instance() {
   return w;
 }
 
-ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<ObjectInfo*>(o->getUserPointer()); }
+ObjectInfo* InfoOf(const btCollisionObject* o) { return PhysicsWorld::InfoOf(o); }
 
 // Broadphase pairs pass only when PairAllowed says so; pairs are re-checked
 // by refreshing a proxy whenever a rule that concerns it changes.
@@ -215,6 +215,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   }
   auto& objs = world_->getCollisionObjectArray();
   for (int i = 0; i < objs.size(); ++i) world_->refreshBroadphaseProxy(objs[i]);
+  for (auto* s : colliders_) s->wakeForStep = true;
 }
 
 bool PhysicsWorld::IsIgnored(uint64_t a, uint64_t b) const {
@@ -239,6 +240,8 @@ void PhysicsWorld::ForgetIgnores(uint64_t id) {
 }
 
 void PhysicsWorld::RefreshProxy(ColliderState& s) {
+  // A pair let through again is tested even if both sides sleep.
+  s.wakeForStep = true;
   if (s.object)
     world_->refreshBroadphaseProxy(s.object.get());
   else if (s.compoundOf && s.compoundOf->body)
@@ -312,6 +315,11 @@ void PhysicsWorld::Place(ColliderState& s) {
   s.moving = s.body != nullptr || c->IsController();
   s.dynamic = false;
   s.isBody = false;
+  s.transform = c->transform();
+  s.gameObject = c->gameObject();
+  s.seenChange = s.transform->changeCount();
+  s.controller = c->IsController();
+  s.wakeForStep = true;
   s.pose = WorldPose(c->transform());
   if (s.shapeDirty || s.pose.scale != s.shapeScale) {
     s.shape = c->CreateShape(s.pose.scale);
@@ -342,15 +350,11 @@ void PhysicsWorld::Place(ColliderState& s) {
   obj->setUserPointer(static_cast<ObjectInfo*>(&s));
   int flags = obj->getCollisionFlags();
   if (s.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  if (s.moving) {
-    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    obj->setCollisionFlags(flags);
-    obj->forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    flags |= btCollisionObject::CF_STATIC_OBJECT;
-    obj->setCollisionFlags(flags);
-    obj->forceActivationState(ISLAND_SLEEPING);
-  }
+  flags |= s.moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  obj->setCollisionFlags(flags);
+  // Tested in the next step; after that only when moved (controllers always).
+  obj->forceActivationState(s.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  s.awake = true;
   world_->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   s.object = std::move(obj);
 }
@@ -459,7 +463,10 @@ void PhysicsWorld::SyncStructure() {
 
 void PhysicsWorld::SyncCollider(ColliderState& s) {
   if (!s.object) return;
-  Pose p = WorldPose(s.collider->transform());
+  const uint32_t change = s.transform->changeCount();
+  if (change == s.seenChange) return;
+  s.seenChange = change;
+  Pose p = WorldPose(s.transform);
   if (p.scale != s.shapeScale) {
     s.dirty = s.shapeDirty = true;
     structureDirty_ = true;
@@ -467,13 +474,14 @@ void PhysicsWorld::SyncCollider(ColliderState& s) {
   }
   if (p == s.pose) return;
   s.pose = p;
+  s.wakeForStep = true;
   s.object->setWorldTransform(ShapeTransform(s));
   world_->updateSingleAabb(s.object.get());
 }
 
 void PhysicsWorld::SyncTransforms() {
   for (auto* s : colliders_) {
-    if (s->collider->gameObject()->layer != s->layer) {
+    if (s->gameObject->layer != s->layer) {
       s->dirty = true;
       structureDirty_ = true;
       continue;
@@ -482,6 +490,9 @@ void PhysicsWorld::SyncTransforms() {
   }
   for (auto* b : bodies_) {
     if (!b->body) continue;
+    const uint32_t change = b->rb->transform()->changeCount();
+    if (change == b->seenChange) continue;
+    b->seenChange = change;
     Pose p = WorldPose(b->rb->transform());
     if (p.position == b->pose.position && p.rotation == b->pose.rotation) continue;
     // Set from outside: teleport.
@@ -553,10 +564,24 @@ void PhysicsWorld::WriteBack() {
     if (p == b->pose.position && q == b->pose.rotation) continue;
     Transform* t = b->rb->transform();
     t->SetPositionAndRotation(p, q);
+    b->seenChange = t->changeCount();
     const Pose now = WorldPose(t);
     b->pose.position = now.position;
     b->pose.rotation = now.rotation;
   }
+}
+
+void PhysicsWorld::ApplySleep() {
+  for (auto* s : colliders_) {
+    if (!s->object || s->controller) continue;
+    const bool wake = s->wakeForStep;
+    s->wakeForStep = false;
+    if (wake == s->awake) continue;
+    s->awake = wake;
+    s->object->forceActivationState(wake ? ACTIVE_TAG : ISLAND_SLEEPING);
+  }
+  // Read before the step: a body that falls asleep in it was still tested.
+  for (auto* b : bodies_) b->awake = b->body && b->body->isActive();
 }
 
 void PhysicsWorld::Step(float dt) {

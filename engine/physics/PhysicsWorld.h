@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -36,12 +37,18 @@ struct ObjectInfo {
   bool dynamic = false;    // a dynamic body's compound
   int layerBits = 0;       // the layer bit, or the union of the compound parts' bits
   uint64_t bodyId = 0;     // the carrying rigid body's instance id, 0 when none
+  bool awake = true;       // tested by Bullet in this step (see ContactTracker)
 };
 
 struct BodyState;
 
 struct ColliderState : ObjectInfo {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, kept for the per-step sync
+  const GameObject* gameObject = nullptr;
+  uint32_t seenChange = 0;             // transform change count the pose was read at
+  bool controller = false;             // always awake
+  bool wakeForStep = true;             // placed or moved since the last step
   uint64_t id = 0;
   int layer = 0;
   Rigidbody* body = nullptr;           // resolved attached body
@@ -62,6 +69,7 @@ struct BodyState : ObjectInfo {
   std::unique_ptr<btRigidBody> body;        // only while dynamic
   std::vector<ColliderState*> parts;        // compound child i is parts[i]
   Pose pose;                                // pose last written to / read from the transform
+  uint32_t seenChange = 0;                  // transform change count that pose matches
   bool dirty = true;
 };
 
@@ -104,9 +112,13 @@ class PhysicsWorld {
     else SyncStructure();
   }
   void SyncStructure();
-  // One fixed step: sync, forces, Bullet step, pose write-back, messages.
+  // One fixed step: sync, forces, sleep, Bullet step, pose write-back,
+  // messages. Standalone colliders other than controllers are tested by
+  // Bullet only in steps after they were placed or moved, and sleep
+  // otherwise; dynamic bodies sleep by Bullet's own rule.
   void Step(float dt);
 
+  static ObjectInfo* InfoOf(const btCollisionObject* o) { return static_cast<ObjectInfo*>(o->getUserPointer()); }
   // The collider a Bullet object (and compound child index) stands for.
   static ColliderState* Resolve(const btCollisionObject* o, int childIndex);
   // Moves a standalone collider's Bullet object to its transform now.
@@ -132,6 +144,7 @@ class PhysicsWorld {
   void SyncTransforms();
   void RefreshProxy(ColliderState& s);
   void ApplyForces();
+  void ApplySleep();
   void WriteBack();
   Rigidbody* FindBody(const Collider* c) const;
 
