@@ -54,10 +54,9 @@ int PlayerStage() {
   return handler ? handler->StageIndex() + 1 : -1;
 }
 
-int CarriedBlocks(PlayerMovement* player) {
-  auto* h = player ? player->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>() : nullptr;
-  return h ? h->ballCount() : 0;
-}
+using PlayerStack = Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler;
+
+PlayerStack* StackOf(PlayerMovement* player) { return player ? player->GetComponent<PlayerStack>() : nullptr; }
 
 std::string ArenaName() {
   if (auto* arena = engine::FindObjectOfType<::Arena>(true)) return arena->gameObject()->name();
@@ -171,6 +170,8 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
 
     const float start = engine::Time::time();
     int carried = 0;
+    // Watched every frame: looked up once.
+    const engine::Ref<PlayerStack> stack(StackOf(Player()));
     const bool ended = StepUntil(
         [&] {
           if (finished) return true;
@@ -179,7 +180,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
             ReviveCanvas::OnReviveChoice(false);
           }
           // The cube touch throws the stack off as it ends the level.
-          if (!Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::_levelEnded) carried = CarriedBlocks(Player());
+          if (!Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::_levelEnded) carried = stack ? stack->ballCount() : 0;
           return false;
         },
         options_.maxRaceSeconds);

@@ -99,16 +99,16 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto* b : bodies_) {
+  for (auto& b : bodies_) {
     if (b->body) world_->removeRigidBody(b->body.get());
     b->rb->state_ = nullptr;
-    delete b;
   }
-  for (auto* s : colliders_) {
+  for (auto& s : colliders_) {
     if (s->object) world_->removeCollisionObject(s->object.get());
     s->collider->state_ = nullptr;
-    delete s;
   }
+  bodies_.clear();
+  colliders_.clear();
   gCompoundChildShapePairCallback = nullptr;
   gCompoundCompoundChildShapePairCallback = nullptr;
 }
@@ -117,11 +117,10 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider* c) {
   if (c->state_) return;
-  auto* s = new ColliderState();
+  auto* s = colliders_.emplace_back(std::make_unique<ColliderState>()).get();
   s->collider = c;
   s->id = c->GetInstanceID();
   c->state_ = s;
-  colliders_.push_back(s);
   structureDirty_ = true;
 }
 
@@ -131,7 +130,6 @@ void PhysicsWorld::Remove(Collider* c) {
   tracker_.Forget(s->id);
   RemoveStandalone(*s);
   BodyState* owner = s->compoundOf;
-  std::erase(colliders_, s);
   // The compound still points at this collider's shape: take the body out now
   // and rebuild it at the next sync.
   if (owner) {
@@ -140,7 +138,7 @@ void PhysicsWorld::Remove(Collider* c) {
     owner->dirty = true;
   }
   c->state_ = nullptr;
-  delete s;
+  std::erase_if(colliders_, [s](const auto& p) { return p.get() == s; });
   structureDirty_ = true;
 }
 
@@ -154,11 +152,10 @@ void PhysicsWorld::MarkDirty(Collider* c, bool shape) {
 
 void PhysicsWorld::AddBody(Rigidbody* rb) {
   if (rb->state_) return;
-  auto* b = new BodyState();
+  auto* b = bodies_.emplace_back(std::make_unique<BodyState>()).get();
   b->rb = rb;
   b->id = rb->GetInstanceID();
   rb->state_ = b;
-  bodies_.push_back(b);
   for (auto* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
     if (c->state_) c->state_->dirty = true;
   structureDirty_ = true;
@@ -168,14 +165,13 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   BodyState* b = rb->state_;
   if (!b) return;
   RemoveBodyObject(*b);
-  for (auto* s : colliders_)
+  for (auto& s : colliders_)
     if (s->body == rb) {
       s->body = nullptr;
       s->dirty = true;
     }
-  std::erase(bodies_, b);
   rb->state_ = nullptr;
-  delete b;
+  std::erase_if(bodies_, [b](const auto& p) { return p.get() == b; });
   structureDirty_ = true;
 }
 
@@ -184,7 +180,7 @@ void PhysicsWorld::MarkBodyDirty(Rigidbody* rb, bool withColliders) {
   if (!b) return;
   b->dirty = true;
   if (withColliders)
-    for (auto* s : colliders_)
+    for (auto& s : colliders_)
       if (s->body == rb) s->dirty = true;
   structureDirty_ = true;
 }
@@ -215,7 +211,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   }
   auto& objs = world_->getCollisionObjectArray();
   for (int i = 0; i < objs.size(); ++i) world_->refreshBroadphaseProxy(objs[i]);
-  for (auto* s : colliders_) s->wakeForStep = true;
+  for (auto& s : colliders_) s->wakeForStep = true;
 }
 
 bool PhysicsWorld::IsIgnored(uint64_t a, uint64_t b) const {
@@ -353,7 +349,7 @@ void PhysicsWorld::Place(ColliderState& s) {
   flags |= s.moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   obj->setCollisionFlags(flags);
   // Tested in the next step; after that only when moved (controllers always).
-  obj->forceActivationState(s.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  obj->forceActivationState(s.controller ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   s.awake = true;
   world_->addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   s.object = std::move(obj);
@@ -364,8 +360,8 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
   if (b.body) RemoveBodyObject(b);
   Rigidbody* rb = b.rb;
   if (rb->isKinematic()) return;
-  for (auto* s : colliders_)
-    if (s->compoundOf == &b) b.parts.push_back(s);
+  for (auto& s : colliders_)
+    if (s->compoundOf == &b) b.parts.push_back(s.get());
   b.pose = WorldPose(rb->transform());
   b.pose.scale = glm::vec3(1.f);
   const btTransform bodyTr = bt::ToBt(b.pose.position, b.pose.rotation);
@@ -439,9 +435,9 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
 void PhysicsWorld::SyncStructure() {
   if (!structureDirty_) return;
   structureDirty_ = false;
-  for (auto* s : colliders_)
+  for (auto& s : colliders_)
     if (s->dirty && s->compoundOf) s->compoundOf->dirty = true;
-  for (auto* b : bodies_)
+  for (auto& b : bodies_)
     if (b->dirty) RemoveBodyObject(*b);
   // Placing may take bodies apart again, which asks for their parts to be
   // placed once more; it settles within a few passes.
@@ -454,7 +450,7 @@ void PhysicsWorld::SyncStructure() {
       }
     if (!any) break;
   }
-  for (auto* b : bodies_)
+  for (auto& b : bodies_)
     if (b->dirty) RebuildBody(*b);
   structureDirty_ = false;
 }
@@ -480,7 +476,7 @@ void PhysicsWorld::SyncCollider(ColliderState& s) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (auto* s : colliders_) {
+  for (auto& s : colliders_) {
     if (s->gameObject->layer != s->layer) {
       s->dirty = true;
       structureDirty_ = true;
@@ -488,7 +484,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     SyncCollider(*s);
   }
-  for (auto* b : bodies_) {
+  for (auto& b : bodies_) {
     if (!b->body) continue;
     const uint32_t change = b->rb->transform()->changeCount();
     if (change == b->seenChange) continue;
@@ -515,14 +511,14 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
   gravity_ = g;
   world_->setGravity(bt::ToBt(g));
-  for (auto* b : bodies_)
+  for (auto& b : bodies_)
     if (b->body && b->rb->useGravity_) b->body->setGravity(bt::ToBt(g));
 }
 
 // ---- step ----
 
 void PhysicsWorld::ApplyForces() {
-  for (auto* b : bodies_) {
+  for (auto& b : bodies_) {
     Rigidbody* rb = b->rb;
     if (b->body) {
       btRigidBody& body = *b->body;
@@ -556,7 +552,7 @@ void PhysicsWorld::ApplyForces() {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto* b : bodies_) {
+  for (auto& b : bodies_) {
     if (!b->body || !b->body->isActive()) continue;
     const btTransform& tr = b->body->getWorldTransform();
     const glm::vec3 p = bt::ToGlm(tr.getOrigin());
@@ -572,7 +568,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::ApplySleep() {
-  for (auto* s : colliders_) {
+  for (auto& s : colliders_) {
     if (!s->object || s->controller) continue;
     const bool wake = s->wakeForStep;
     s->wakeForStep = false;
@@ -581,12 +577,13 @@ void PhysicsWorld::ApplySleep() {
     s->object->forceActivationState(wake ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
   // Read before the step: a body that falls asleep in it was still tested.
-  for (auto* b : bodies_) b->awake = b->body && b->body->isActive();
+  for (auto& b : bodies_) b->awake = b->body && b->body->isActive();
 }
 
 void PhysicsWorld::Step(float dt) {
   Sync();
   ApplyForces();
+  ApplySleep();
   world_->stepSimulation(dt, 0, dt);
   WriteBack();
   tracker_.Update(*this);

@@ -129,7 +129,6 @@ class PhysicsWorld {
   glm::vec3 gravity() const { return gravity_; }
 
   btDiscreteDynamicsWorld& world() { return *world_; }
-  const std::vector<ColliderState*>& colliders() const { return colliders_; }
   ContactTracker& tracker() { return tracker_; }
 
   bool autoSync = true;
@@ -155,8 +154,8 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-  std::vector<ColliderState*> colliders_;  // activation order
-  std::vector<BodyState*> bodies_;
+  std::vector<std::unique_ptr<ColliderState>> colliders_;  // activation order
+  std::vector<std::unique_ptr<BodyState>> bodies_;
   bool structureDirty_ = false;
   std::set<std::pair<uint64_t, uint64_t>> ignored_;  // (lower id, higher id)
   uint32_t layerMatrix_[32];

@@ -1,6 +1,5 @@
 #include "game/results/PlayerLevelEndBehaviour.h"
 
-#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -112,7 +111,7 @@ void PlayerLevelEndBehaviour::Update() {
   deltaTime += engine::Time::deltaTime();
   if (deltaTime < timeBetweenPositions || worked) return;
   const glm::vec3 origin = transform()->position() + glm::vec3(0, 1, 0);
-  if (engine::Physics::Raycast(origin, glm::vec3(0, -1, 0), 10.f, engine::LayerMask::Bit(content::kGroundLayer))) {
+  if (engine::Physics::Raycast(origin, glm::vec3(0, -1, 0), 10.f, engine::LayerMask::GetMask({"Ground"}))) {
     const auto* h = CharacterCollectibleHandler.get();
     SetHitData(transform()->position(), h ? h->ballCount() : 0, true);
   }

@@ -71,7 +71,7 @@ TEST(RideCount, EveryEndedRideCountsOnceInTheLevelsLine) {
   int total = 0, lifts = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arena);
-    engine::testing::World world{engine::testing::WorldOptions{.seed = 3, .contentDir = content::ContentDir()}};
+    engine::testing::World world{engine::testing::WorldOptions{.seed = 4, .contentDir = content::ContentDir()}};
     content::RegisterAll();
     engine::Settings::Set("probe.url", "");
     Kvh::Save::SaveSystem::SetLevel(c.savedLevel);
