@@ -28,6 +28,14 @@ inline engine::BoxCollider* Box(const std::string& name, glm::vec3 center, glm::
   return b;
 }
 
+// A kinematic body with a trigger box: the usual moving trigger, and the
+// game's resting block.
+inline engine::BoxCollider* KinematicTrigger(const std::string& name, glm::vec3 at, glm::vec3 size = {1, 1, 1}) {
+  auto* b = Box(name, at, size, 0, true);
+  b->gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  return b;
+}
+
 // A 20 x 40 floor with its top at y = 0.
 inline engine::BoxCollider* Floor(int layer = 0) { return Box("floor", {0, -0.5f, 10}, {20, 1, 40}, layer); }
 

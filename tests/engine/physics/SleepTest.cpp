@@ -13,19 +13,13 @@ struct SleepTest : ::testing::Test {
   engine::testing::World world;
   Log log;
   void Listen(engine::Component* c) { c->gameObject()->AddComponent<Recorder>()->log = &log; }
-  // The game's resting block: a kinematic body with a trigger box.
-  engine::BoxCollider* Block(const std::string& name, glm::vec3 at) {
-    auto* b = Box(name, at, {1, 1, 1}, 0, true);
-    b->gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    return b;
-  }
   Log Take() { return std::exchange(log, {}); }
 };
 }  // namespace
 
 TEST_F(SleepTest, RestingBlockKeepsItsTouchWithoutStaysUntilItMoves) {
   auto* floor = Floor();
-  auto* block = Block("block", {0, 0.4f, 0});
+  auto* block = KinematicTrigger("block", {0, 0.4f, 0});
   Listen(floor);
   Listen(block);
   world.Step(20);
@@ -47,7 +41,7 @@ TEST_F(SleepTest, RestingBlockKeepsItsTouchWithoutStaysUntilItMoves) {
 
 TEST_F(SleepTest, AwakeSideKeepsThePairTested) {
   Floor();
-  auto* block = Block("block", {0, 0.5f, 0});
+  auto* block = KinematicTrigger("block", {0, 0.5f, 0});
   // A controller standing still inside the sleeping block: always tested.
   auto* cc = Runner("runner", {0, 0.05f, 0});
   Listen(cc);
@@ -69,7 +63,7 @@ TEST_F(SleepTest, MovingTheParentWakesTheChildCollider) {
   auto* floor = Floor();
   auto* carrier = engine::GameObject::Create("carrier");
   carrier->transform()->SetPosition({0, 5, 0});
-  auto* block = Block("block", {0, 5.4f, 0});
+  auto* block = KinematicTrigger("block", {0, 5.4f, 0});
   block->transform()->SetParent(carrier->transform());
   Listen(floor);
   world.Step(5);

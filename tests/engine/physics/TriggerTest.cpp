@@ -18,12 +18,6 @@ struct TriggerTest : ::testing::Test {
     r->stays = stays;
     return r;
   }
-  // A kinematic body with a trigger box, the usual moving trigger.
-  engine::BoxCollider* MovingTrigger(const std::string& name, glm::vec3 at, glm::vec3 size = {1, 1, 1}) {
-    auto* b = Box(name, at, size, 0, true);
-    b->gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    return b;
-  }
   // Keeps only the entries of one kind ("Enter", "Exit"...).
   Log Only(const std::string& kind) {
     Log out;
@@ -59,7 +53,7 @@ TEST_F(TriggerTest, WalkingCapsuleEntersStaysInAndLeavesABoxTrigger) {
 
 TEST_F(TriggerTest, TwoTriggersHearEachOtherInIdOrderOnBothObjects) {
   auto* still = Box("still", {0, 0, 0}, {1, 1, 1}, 0, true);
-  auto* mover = MovingTrigger("mover", {3, 0, 0});
+  auto* mover = KinematicTrigger("mover", {3, 0, 0});
   Listen(still, false);
   Listen(mover, false);
   world.Step(3);
@@ -99,7 +93,7 @@ TEST_F(TriggerTest, TriggerSpawnedInsideAnotherGetsEnterOnTheNextStep) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
   Listen(zone, false);
   world.Step(3);
-  auto* spawned = MovingTrigger("spawned", {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f});  // wholly inside
+  auto* spawned = KinematicTrigger("spawned", {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f});  // wholly inside
   Listen(spawned, false);
   EXPECT_TRUE(log.empty());
   world.Step(2);
@@ -110,7 +104,7 @@ TEST_F(TriggerTest, TriggerSpawnedInsideAnotherGetsEnterOnTheNextStep) {
 // forgotten and start over with an enter.
 TEST_F(TriggerTest, DisabledColliderSendsNoExitAndEntersAgainWhenReEnabled) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
-  auto* block = MovingTrigger("block", {0, 0, 0});
+  auto* block = KinematicTrigger("block", {0, 0, 0});
   Listen(zone, false);
   Listen(block, false);
   world.Step(3);
@@ -131,8 +125,8 @@ TEST_F(TriggerTest, DisabledColliderSendsNoExitAndEntersAgainWhenReEnabled) {
 
 TEST_F(TriggerTest, DeactivatedOrDestroyedObjectSendsNoExit) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
-  auto* a = MovingTrigger("a", {-1, 0, 0});
-  auto* b = MovingTrigger("b", {1, 0, 0});
+  auto* a = KinematicTrigger("a", {-1, 0, 0});
+  auto* b = KinematicTrigger("b", {1, 0, 0});
   Listen(zone, false);
   world.Step(3);
   ASSERT_EQ(log.size(), 2u);
@@ -147,7 +141,7 @@ TEST_F(TriggerTest, DeactivatedOrDestroyedObjectSendsNoExit) {
 
 TEST_F(TriggerTest, IgnoringATouchingPairEndsItWithAnExit) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
-  auto* block = MovingTrigger("block", {0, 0, 0});
+  auto* block = KinematicTrigger("block", {0, 0, 0});
   Listen(zone, false);
   world.Step(3);
   engine::Physics::IgnoreCollision(zone, block);
@@ -169,9 +163,9 @@ TEST_F(TriggerTest, HandlerMayDestroyTheOtherSide) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
   zone->gameObject()->AddComponent<Smasher>();
   Listen(zone, false);
-  auto* victim = MovingTrigger("victim", {0, 0, 0});
+  auto* victim = KinematicTrigger("victim", {0, 0, 0});
   Listen(victim, false);
-  auto* other = MovingTrigger("other", {1.2f, 0, 0});
+  auto* other = KinematicTrigger("other", {1.2f, 0, 0});
   Listen(other, false);
   world.Step(3);
   EXPECT_EQ(log, (Log{"zone:TriggerEnter(other)", "other:TriggerEnter(zone)"}));
@@ -181,7 +175,7 @@ TEST_F(TriggerTest, DisabledBehaviourHearsNothingButTheOthersDo) {
   auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4}, 0, true);
   auto* off = Listen(zone, false);
   off->SetEnabled(false);
-  auto* block = MovingTrigger("block", {0, 0, 0});
+  auto* block = KinematicTrigger("block", {0, 0, 0});
   Listen(block, false);
   world.Step(3);
   EXPECT_EQ(log, (Log{"block:TriggerEnter(zone)"}));
