@@ -1,9 +1,14 @@
 #include "content/Layers.h"
 
+#include "engine/core/RunReset.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 
 namespace content {
+namespace {
+// The names are defined for each run, like the templates.
+const engine::RunReset kReset{"content.layers", [] { engine::LayerMask::ResetNames(); }};
+}  // namespace
 
 void RegisterLayers() {
   engine::LayerMask::Define(kPlayerLayer, "Player");

@@ -3,10 +3,13 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "platform/JournalEntry.h"
 #include "platform/Support.h"
 
 namespace platform {
@@ -50,6 +53,10 @@ std::string JournalEntry::Line() const {
   return out;
 }
 
+void Journal::Append(std::string service, std::string call) {
+  Append(std::move(service), std::move(call), nlohmann::json::object());
+}
+
 void Journal::Append(std::string service, std::string call, nlohmann::json args) {
   detail::EnsureHooked();
   auto& s = State();
@@ -70,6 +77,10 @@ void Journal::SetKeepInMemory(bool keep) {
 }
 
 bool Journal::KeepsInMemory() { return State().keep; }
+
+void Journal::AppendQuery(std::string service, std::string call) {
+  AppendQuery(std::move(service), std::move(call), nlohmann::json::object());
+}
 
 void Journal::AppendQuery(std::string service, std::string call, nlohmann::json args) {
   if (!engine::Settings::GetBool("platform.journal.queries", true)) return;
@@ -92,10 +103,18 @@ int Journal::Count(std::string_view service) {
   return n;
 }
 
+const JournalEntry* Journal::Find(std::string_view service, std::string_view call) {
+  return Find(service, call, nlohmann::json::object());
+}
+
 const JournalEntry* Journal::Find(std::string_view service, std::string_view call, const nlohmann::json& args) {
   for (const auto& e : State().lines)
     if (Matches(e, service, call, args)) return &e;
   return nullptr;
+}
+
+std::vector<const JournalEntry*> Journal::FindAll(std::string_view service, std::string_view call) {
+  return FindAll(service, call, nlohmann::json::object());
 }
 
 std::vector<const JournalEntry*> Journal::FindAll(std::string_view service, std::string_view call,
@@ -104,6 +123,10 @@ std::vector<const JournalEntry*> Journal::FindAll(std::string_view service, std:
   for (const auto& e : State().lines)
     if (Matches(e, service, call, args)) out.push_back(&e);
   return out;
+}
+
+int Journal::IndexOf(std::string_view service, std::string_view call) {
+  return IndexOf(service, call, nlohmann::json::object());
 }
 
 int Journal::IndexOf(std::string_view service, std::string_view call, const nlohmann::json& args, std::size_t from) {

@@ -4,21 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
-// One journal line: a call into a stand-in, or an event it raised.
-struct JournalEntry {
-  int frame = 0;
-  double time = 0;      // game (scaled) time in seconds
-  std::string service;  // "publisher", "ads", "game-analytics", ...
-  std::string call;     // "initialize", "show-rewarded", "rewarded-closed", ...
-  nlohmann::json args = nlohmann::json::object();
-
-  // {"frame":..,"time":..,"service":..,"call":..,"args":{...}} on one line.
-  std::string Line() const;
-};
+struct JournalEntry;  // platform/JournalEntry.h
 
 // The one record of everything the game asked of the outside SDKs and
 // everything they answered. Kept in memory for tests to read (unless keeping
@@ -32,11 +22,14 @@ class Journal {
   static constexpr const char* kRedacted = "<redacted>";
 
   // Appends one entry stamped with the current frame and game time.
-  static void Append(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+  // Without args, they are an empty object.
+  static void Append(std::string service, std::string call);
+  static void Append(std::string service, std::string call, nlohmann::json args);
   // A pure read (IsReady, IsRewardedVideoAvailable...). Such reads are often
   // polled every frame; setting "platform.journal.queries" false leaves them
   // out of long runs.
-  static void AppendQuery(std::string service, std::string call, nlohmann::json args = nlohmann::json::object());
+  static void AppendQuery(std::string service, std::string call);
+  static void AppendQuery(std::string service, std::string call, nlohmann::json args);
 
   // Whether entries are kept for Lines, Count, Find... (on at every start).
   // Off, they only go to the file, and the lines kept so far are dropped.
@@ -47,15 +40,18 @@ class Journal {
   static int Count(std::string_view service, std::string_view call);
   static int Count(std::string_view service);
   // First entry of (service, call) whose args hold every member of `args`
-  // with an equal value; nullptr when there is none.
-  static const JournalEntry* Find(std::string_view service, std::string_view call,
-                                  const nlohmann::json& args = nlohmann::json::object());
+  // with an equal value; nullptr when there is none. Without args, any entry
+  // of (service, call) matches.
+  static const JournalEntry* Find(std::string_view service, std::string_view call);
+  static const JournalEntry* Find(std::string_view service, std::string_view call, const nlohmann::json& args);
+  static std::vector<const JournalEntry*> FindAll(std::string_view service, std::string_view call);
   static std::vector<const JournalEntry*> FindAll(std::string_view service, std::string_view call,
-                                                  const nlohmann::json& args = nlohmann::json::object());
+                                                  const nlohmann::json& args);
   // Position in Lines() of the first match at or after `from`; -1 when none.
   // Lets a test check the order of two entries.
-  static int IndexOf(std::string_view service, std::string_view call,
-                     const nlohmann::json& args = nlohmann::json::object(), std::size_t from = 0);
+  static int IndexOf(std::string_view service, std::string_view call);
+  static int IndexOf(std::string_view service, std::string_view call, const nlohmann::json& args,
+                     std::size_t from = 0);
 
   // Drops the lines kept in memory; a file being written stays open.
   static void Clear();

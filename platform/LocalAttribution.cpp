@@ -1,5 +1,7 @@
 #include "platform/LocalAttribution.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Settings.h"
 #include "platform/Journal.h"
 

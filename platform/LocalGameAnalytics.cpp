@@ -1,5 +1,7 @@
 #include "platform/LocalGameAnalytics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "platform/Journal.h"

@@ -1,5 +1,7 @@
 #include "platform/LocalHaptics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Settings.h"
 #include "platform/Journal.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "platform/Journal.h"

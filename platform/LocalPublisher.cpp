@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -65,6 +67,8 @@ LocalPublisher::LocalPublisher() {
   for (auto& id : detail::SplitList(engine::Settings::GetString("platform.publisher.ownedProducts", "")))
     owned_.insert(id);
 }
+
+LocalPublisher::~LocalPublisher() = default;
 
 void LocalPublisher::Initialize() {
   if (initialized_) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/PublisherSdk.h"
 #include "platform/Support.h"
@@ -34,6 +34,7 @@ enum class PurchaseOutcome { Success, Fail, Cancel, Never };
 class LocalPublisher final : public PublisherSdk {
  public:
   LocalPublisher();
+  ~LocalPublisher() override;  // out of line: remote_ holds full JSON values
 
   void Initialize() override;
   bool IsReady() override;

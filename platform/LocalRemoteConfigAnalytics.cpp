@@ -1,5 +1,7 @@
 #include "platform/LocalRemoteConfigAnalytics.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Journal.h"
 
 namespace platform {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Settings.h"
 #include "platform/Journal.h"
 #include "platform/Scheduler.h"

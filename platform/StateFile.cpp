@@ -1,5 +1,7 @@
 #include "platform/StateFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

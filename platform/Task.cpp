@@ -1,9 +1,18 @@
 #include "platform/Task.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Scheduler.h"
 #include "platform/Support.h"
 
 namespace platform {
+
+struct Task::State {
+  TaskStatus status = TaskStatus::Pending;
+  std::string error;
+  nlohmann::json result;
+  std::vector<Continuation> continuations;
+};
 
 Task::Task() : state_(std::make_shared<State>()) {}
 
@@ -27,6 +36,8 @@ void Task::ContinueWithOnMainThread(std::function<void(const Task&)> fn, const e
     detail::CallSafely("task continuation", [&] { c.fn(self); });
   });
 }
+
+void Task::Complete() const { Complete(nullptr); }
 
 void Task::Complete(nlohmann::json result) const {
   if (IsCompleted()) return;

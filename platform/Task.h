@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 
@@ -35,7 +35,8 @@ class Task {
 
   // Producer side (the stand-ins; tests may build tasks too). A task finishes
   // once; later calls are ignored.
-  void Complete(nlohmann::json result = nullptr) const;
+  void Complete() const;  // with a null result
+  void Complete(nlohmann::json result) const;
   void Cancel() const;
   void Fault(std::string error) const;
   // Runs the continuations while the task stays pending: an SDK that calls
@@ -48,12 +49,7 @@ class Task {
     bool owned = false;
     std::shared_ptr<engine::detail::Life> owner;
   };
-  struct State {
-    TaskStatus status = TaskStatus::Pending;
-    std::string error;
-    nlohmann::json result;
-    std::vector<Continuation> continuations;
-  };
+  struct State;  // in Task.cpp: it holds a full JSON value
   void Finish(TaskStatus status) const;
   void RunContinuations() const;
   std::shared_ptr<State> state_;

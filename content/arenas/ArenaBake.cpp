@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "content/arenas/ArenaLayout.h"
 #include "content/arenas/ArenaTemplates.h"
 #include "content/arenas/PassableBuilders.h"

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -41,7 +42,7 @@ struct Addressables::Pending {
   std::optional<glm::quat> rotation;
 };
 
-// Per engine run; factories are content and outlive a run.
+// Per engine run, as are the factories.
 struct Addressables::RunState {
   std::deque<Pending> pending;
   std::map<std::pair<std::string, std::type_index>, CacheEntry> cache;
@@ -61,6 +62,12 @@ std::map<std::string, FactoryEntry>& Factories() {
   static std::map<std::string, FactoryEntry> f;
   return f;
 }
+
+// Also when no load ran: holds, latencies and failures set for a run end with it.
+const RunReset kReset{"engine.addressables", [] {
+  Addressables::Reset();
+  Factories().clear();
+}};
 
 void LogFailure(const std::string& why) { Log::Error("Addressables: " + why); }
 }  // namespace
@@ -180,7 +187,6 @@ void Addressables::RunDue() {
 void Addressables::EnsureSystem() {
   if (Application::HasSystem(kSystem)) return;
   Application::AddSystem(FramePhase::AsyncCompletion, kSystem, [] { RunDue(); });
-  Application::OnShutdown(kSystem, [] { Reset(); });
 }
 
 std::shared_ptr<AddressableOperation> Addressables::Enqueue(const std::string& key, std::type_index type,

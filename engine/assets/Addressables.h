@@ -41,7 +41,7 @@ class Addressables {
   template <class T>
   using Factory = std::function<std::shared_ptr<T>()>;
 
-  // ---- content registration (kept for the whole run, like templates) ----
+  // ---- content registration (kept until the engine shuts down, like templates) ----
   template <class T>
   static void Register(const std::string& key, Factory<T> factory) {
     RegisterFactory(key, typeid(T), [f = std::move(factory)]() -> std::shared_ptr<void> { return f(); });
@@ -87,7 +87,7 @@ class Addressables {
   static void SetFailure(const std::string& key, const std::string& message);
   static void ClearFailures();
 
-  // Drops pending loads and cached assets (engine shutdown).
+  // Drops pending loads, cached assets and test controls (engine shutdown).
   static void Reset();
 
   // What a resolver gives back.

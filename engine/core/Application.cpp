@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TickList.h"
@@ -88,7 +89,10 @@ void ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
 }  // namespace
 
 void Application::Init(const AppConfig& config) {
-  if (S().initialized) Shutdown();
+  // A run starts clean, also after code ran with no engine: whatever that
+  // left (objects, hooks, class-wide state) goes as at a shutdown.
+  S().initialized = true;
+  Shutdown();
   auto& s = S();
   s = State{};
   s.config = config;
@@ -96,6 +100,8 @@ void Application::Init(const AppConfig& config) {
   if (!Files::EnsureDirectory(s.config.dataDir))
     throw std::runtime_error("data folder is not usable: " + s.config.dataDir);
   Time::Reset();
+  // What the last run logged while it shut down stays readable until now.
+  Log::Clear();
   Random::InitState(config.seed);
   Settings::Reset();
   if (!config.settingsFile.empty()) Settings::LoadFile(config.settingsFile);
@@ -122,6 +128,7 @@ void Application::Shutdown() {
   }
   PlayerPrefs::Close();
   Resources::ClearCache();
+  RunReset::RunAll();
   s = State{};
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 const char* TypeName(const nlohmann::json& j) {
@@ -41,6 +43,8 @@ const nlohmann::json& JsonReader::ObjectNode() const {
   if (!node_->is_object()) Fail(std::string("expected an object, found ") + TypeName(*node_));
   return *node_;
 }
+
+bool JsonReader::IsNull() const { return node_->is_null(); }
 
 bool JsonReader::Has(std::string_view field) const {
   if (!node_->is_object()) return false;

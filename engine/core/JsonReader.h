@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -60,7 +60,7 @@ class JsonReader {
   template <class T>
   T As() const;
 
-  bool IsNull() const { return node_->is_null(); }
+  bool IsNull() const;
   const nlohmann::json& Node() const { return *node_; }
   const std::string& File() const { return *file_; }
   const std::string& Path() const { return path_; }

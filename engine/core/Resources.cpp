@@ -8,8 +8,11 @@
 #include <set>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReset.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +29,9 @@ ResourcesState& State() {
   static ResourcesState s;
   return s;
 }
+
+// The next run may read another folder, and must log its own errors again.
+const RunReset kReset{"engine.resources", [] { State() = ResourcesState{}; }};
 
 std::string TypeName(const std::type_info& type) {
   int status = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ struct Registration {
   SceneManager::Builder builder;
 };
 std::map<int, Registration> registry;
+// Content registers its scenes for each run.
+const RunReset kReset{"engine.scenes", [] { registry.clear(); }};
 
 struct PendingLoad {
   int buildIndex;

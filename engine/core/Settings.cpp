@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Files.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -100,6 +102,14 @@ void Settings::Set(std::string_view key, nlohmann::json value) {
   else
     (*node)[std::string(parts.back())] = std::move(value);
 }
+
+void Settings::Set(std::string_view key, std::nullptr_t) { Set(key, nlohmann::json(nullptr)); }
+void Settings::Set(std::string_view key, bool value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(std::string_view key, int value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(std::string_view key, double value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(std::string_view key, const char* value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(std::string_view key, std::string_view value) { Set(key, nlohmann::json(value)); }
+void Settings::Set(std::string_view key, const std::string& value) { Set(key, nlohmann::json(value)); }
 
 bool Settings::Has(std::string_view key) { return Find(key).first != nullptr; }
 

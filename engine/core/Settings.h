@@ -1,8 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -27,6 +28,14 @@ class Settings {
 
   // Overrides one value; a null value removes the override.
   static void Set(std::string_view key, nlohmann::json value);
+  // The same for plain values, so callers need not see the full JSON type.
+  static void Set(std::string_view key, std::nullptr_t);
+  static void Set(std::string_view key, bool value);
+  static void Set(std::string_view key, int value);
+  static void Set(std::string_view key, double value);
+  static void Set(std::string_view key, const char* value);
+  static void Set(std::string_view key, std::string_view value);
+  static void Set(std::string_view key, const std::string& value);
   static bool Has(std::string_view key);
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,9 @@ std::map<std::string, Template::Builder>& Builders() {
   static std::map<std::string, Template::Builder> b;
   return b;
 }
+
+// Content registers its templates for each run.
+const RunReset kReset{"engine.templates", [] { Builders().clear(); }};
 
 GameObject* Build(const Template& t, Transform* parent, const glm::vec3* pos, const glm::quat* rot) {
   auto it = Builders().find(t.path());

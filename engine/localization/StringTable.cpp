@@ -1,5 +1,7 @@
 #include "engine/localization/StringTable.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void StringTable::FromJson(const JsonReader& r) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 
 namespace engine::testing {
 
@@ -21,12 +22,14 @@ World::World(WorldOptions options) : options_(std::move(options)) {
 
 World::~World() {
   Application::Shutdown();
+  // The device clock outlives a game restart, not the test.
+  WallClock::UseSystem();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }
 
 void World::Start() {
-  if (options_.quietLog) Log::SetConsole(false);
+  Log::SetConsole(!options_.quietLog);
   AppConfig c;
   c.dataDir = dataDir_;
   c.contentDir = options_.contentDir;

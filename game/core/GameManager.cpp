@@ -37,20 +37,6 @@ using SceneManagement::LevelLoader;
 bool inGameEvent = false;
 int inGameEventLevel = 0;
 
-// Class-wide state starts clean with every engine start.
-void EnsureResetHook() {
-  engine::Application::OnShutdown("game.GameManager", [] {
-    GameManager::Instance = nullptr;
-    GameManager::Playable.Clear();
-    GameManager::OnBeforeNewLevel.Clear();
-    GameManager::TargetLevelIndex.reset();
-    GameManager::sent = false;
-    GameManager::cantSendEvent = false;
-    inGameEvent = false;
-    inGameEventLevel = 0;
-  });
-}
-
 // Scene chosen by the snow/rolling theme number (0 keeps the level scene).
 int SnowRollingScene(int a, int levelScene) {
   static constexpr int kScenes[] = {0, 6, 1, 3, 7, 3, 9, 4, 4, 2, 6};
@@ -113,7 +99,6 @@ int GameManager::ChooseTier(int systemMemoryMB, bool openGlEs3) {
 // ---- creation, first run, end ----
 
 void GameManager::Awake() {
-  EnsureResetHook();
   if (Instance && Instance.get() != this) {
     engine::Destroy(gameObject());
     return;
@@ -252,7 +237,6 @@ void GameManager::DayOneAttribution() {
 // ---- play ----
 
 void GameManager::StartGame() {
-  EnsureResetHook();
   const std::string scene = engine::SceneManager::GetActiveScene().name();
   if (scene != "BonusScene" && scene != "IdleArcadeStage" && !sent) {
     sent = true;

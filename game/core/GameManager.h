@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameStateMods.h"
@@ -91,6 +92,17 @@ class GameManager : public engine::Behaviour {
   void RestorePurchases(engine::Scene scene, engine::LoadSceneMode mode);
   void DayOneAttribution();
   void ApplyTier(int tier);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.GameManager", [] {
+    Instance = nullptr;
+    Playable.Clear();
+    OnBeforeNewLevel.Clear();
+    TargetLevelIndex.reset();
+    sent = false;
+    cantSendEvent = false;
+    SetIsInGameEvent(false);
+    SetInGameEventLevel(0);
+  }};
 };
 
 }  // namespace Kvh::Core

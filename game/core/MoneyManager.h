@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 // The player's coin balance. It lives in the preference store under "Cash"
 // (500 for a new player); every write reads the stored value first, so a
@@ -25,4 +26,9 @@ class MoneyManager {
 
  private:
   static void Store(long long amount);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.MoneyManager", [] {
+    Cash = 0;
+    OnMoneyChange.Clear();
+  }};
 };

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "game/core/RewardType.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class RewardAnimationCallEventChannel {
 
   // Without a listener nothing happens and neither callback is ever called.
   static void RequestReward(UI::RewardType type, engine::Transform* target, Callback onArrive, Callback onDone);
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.RewardAnimationCallEventChannel", [] { OnRequest.Clear(); }};
 };
 
 }  // namespace Kvh::EventChannels

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 class Animator;
@@ -110,4 +111,12 @@ class UIManager : public engine::Behaviour {
   void ToggleDevCanvas();
 
   engine::RoutineHandle settingsClose_;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.UIManager", [] {
+    instance = nullptr;
+    TicketUnsub.Clear();
+    ShopTostart.Clear();
+    SnowRevive.Clear();
+    OnSettingsActivate.Clear();
+  }};
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunReset.h"
 
 // The persistent font manager. So far it only raises the readiness flag the
 // boot waits for; the fonts per language come with the fonts work.
@@ -14,4 +15,6 @@ class FontManagerBuiltIn : public engine::Behaviour {
 
  private:
   engine::Routine Initialise();
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.FontManagerBuiltIn", [] { IsInitialized = false; }};
 };

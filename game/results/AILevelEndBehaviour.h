@@ -2,6 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/results/MainLevelEndBehaviour.h"
 
 namespace Kvh::Interactions {
@@ -34,6 +35,13 @@ class AILevelEndBehaviour : public MainLevelEndBehaviour {
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.AILevelEndBehaviour", [] {
+    OnPlayerKickOut.Clear();
+    OnDestroyFromFall.Clear();
+    FellItsef.Clear();
+  }};
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunReset.h"
 
 // The timed chest's panel. So far only what the screen switcher reads and
 // calls; the countdown and the claim come with the keys-and-chest work.
@@ -19,4 +20,11 @@ class ChestClaimCanvas : public engine::Behaviour {
 
   // Stores the caller and the panel state (-1 hidden, 0 countdown, 1 claim).
   void SetCanvas(int status, const std::string& callerName);
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ChestClaimCanvas", [] {
+    claimed = false;
+    readyForClaim = false;
+    caller.clear();
+  }};
 };

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 
 namespace Kvh::Entity::Collectibles::Collectors {
 class ICharacterCollectibleHandler;
@@ -18,8 +19,8 @@ class LevelEndBehaviourBase : public engine::Behaviour {
   // Set once the level is ending; cleared whenever a level-end behaviour is
   // created (every level start).
   static inline bool _levelEnded = false;
-  // Multiplier of the cube the player touched; never reset, so it carries
-  // over to later levels.
+  // Multiplier of the cube the player touched; not reset by a level start,
+  // so it carries over to later levels of the run.
   static inline int lastIndex = 0;
 
   // Waits `waitTime` seconds (none when 0), then stops every runner.
@@ -29,6 +30,12 @@ class LevelEndBehaviourBase : public engine::Behaviour {
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.LevelEndBehaviourBase", [] {
+    _levelEnded = false;
+    lastIndex = 0;
+  }};
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/results/IEndCube.h"
 #include "game/results/MainLevelEndBehaviour.h"
 
@@ -65,6 +66,13 @@ class PlayerLevelEndBehaviour : public MainLevelEndBehaviour {
  private:
   void OnReviveChoice(bool revived);
   engine::Routine CubeRoutine(IEndCube* cube);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.PlayerLevelEndBehaviour", [] {
+    OnReviveScreen.Clear();
+    OnReturnFromRevive.Clear();
+    OnStairStart.Clear();
+    OnTouchEndCube.Clear();
+  }};
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 // The revive screen. So far only its class-wide events; the screen itself
 // comes with the results work.
@@ -10,4 +11,10 @@ class ReviveCanvas : public engine::Behaviour {
   static inline engine::Event<bool> OnReviveChoice;
   // The revive screen closes onto the standings.
   static inline engine::Event<> OpenStandings;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ReviveCanvas", [] {
+    OnReviveChoice.Clear();
+    OpenStandings.Clear();
+  }};
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,14 @@ class StandingHolder : public engine::Behaviour {
 
  private:
   engine::Routine ExplodeLater(engine::Ref<Collectibles::Collectors::CharacterCollectibleHandler> handler);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.StandingHolder", [] {
+    OnStandigeActivated.Clear();
+    OnLevelFinishWinner.Clear();
+    CastleStageStart.Clear();
+    worked = false;
+    levelFinish = false;
+  }};
 };
 
 }  // namespace Kvh::Entity::Environment::LevelEnd

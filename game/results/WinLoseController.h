@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -51,6 +52,13 @@ class WinLoseController : public engine::Behaviour {
 
  private:
   void OnActiveSceneChanged(engine::Scene scene, engine::LoadSceneMode mode);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.WinLoseController", [] {
+    OnLevelFinish.Clear();
+    OnLevelFinishAs.Clear();
+    IsSuccessful = false;
+    characters.clear();
+  }};
 };
 
 }  // namespace Kvh::Controllers::UI

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 // The start screen. So far only its class-wide events; the screen comes with
 // the menus work.
@@ -13,4 +14,11 @@ class UIStart : public engine::Behaviour {
   static inline engine::Event<> OnBoost;
   // A mini-game boost of this many blocks.
   static inline engine::Event<int> OnMinigameBoost;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.UIStart", [] {
+    OnRainbow.Clear();
+    OnBoost.Clear();
+    OnMinigameBoost.Clear();
+  }};
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "game/ui/UnlockableType.h"
 
 namespace Kvh::Unlockables {
@@ -17,6 +18,9 @@ struct UnlockableObjectBase : engine::DataAsset {
   static inline engine::Event<UnlockableObjectBase*, UnlockableType> OnSelectedUnlockableChange;
 
   void FromJson(const engine::JsonReader& r) override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.UnlockableObjectBase", [] { OnSelectedUnlockableChange.Clear(); }};
 };
 
 }  // namespace Kvh::Unlockables

@@ -13,6 +13,7 @@
 #include "engine/testing/World.h"
 #include "game/core/SaveSystem.h"
 #include "platform/Journal.h"
+#include "platform/JournalEntry.h"
 
 namespace {
 

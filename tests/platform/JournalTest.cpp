@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 #include "platform/Journal.h"
+#include "platform/JournalEntry.h"
 #include "platform/LocalAdMediation.h"
 #include "platform/LocalPublisher.h"
 #include "platform/Platform.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/testing/World.h"
 #include "platform/Journal.h"
+#include "platform/JournalEntry.h"
 #include "platform/LocalRemoteConfig.h"
 #include "platform/Platform.h"
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 
@@ -7,6 +8,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/testing/World.h"
 #include "platform/Journal.h"
+#include "platform/JournalEntry.h"
 #include "platform/LocalAchievements.h"
 #include "platform/LocalHaptics.h"
 #include "platform/LocalNotifications.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
 
 namespace Kvh::Entity::Collectibles::Collectors {
@@ -20,6 +21,9 @@ class AICharacterCollectibleHandler : public CharacterCollectibleHandler {
 
  protected:
   void CollectibleInteractBehaviour(ICollectible* collectible, engine::Collider& touched) override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.AICharacterCollectibleHandler", [] { OnLastPlaced.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Collectibles::Collectors

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Transform.h"
 #include "game/gameplay/characters/AIHackData.h"
 
@@ -72,6 +73,12 @@ class AIHackHandler : public engine::Behaviour {
   engine::Routine TopUp(AIHackData ai, int topUp, engine::Ref<IPassable> passable);
 
   bool levelFinished_ = false;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.AIHackHandler", [] {
+    Transform = nullptr;
+    CharacterCount = 6;
+    AiReady.Clear();
+  }};
 };
 
 }  // namespace Kvh::Controllers::Playables

@@ -1,6 +1,5 @@
 #include "game/gameplay/characters/ActionController.h"
 
-#include "engine/core/Application.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/GameManager.h"
 #include "game/core/IAction.h"
@@ -11,15 +10,9 @@ namespace Kvh::Controllers::Playables {
 
 namespace {
 using Entity::Environment::LevelEnd::StandingHolder;
-
-// The gate is program-wide: a fresh engine starts with it open.
-void EnsureResetHook() {
-  engine::Application::OnShutdown("game.ActionController", [] { ActionController::active = true; });
-}
 }  // namespace
 
 void ActionController::Awake() {
-  EnsureResetHook();
   StandingHolder::OnStandigeActivated.Add(this, &ActionController::Stop);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/core/ActionType.h"
 #include "game/core/IActionHandler.h"
 
@@ -44,6 +45,8 @@ class ActionController : public engine::Behaviour {
  private:
   void LookUpScheduler();
   engine::Routine StopAfter(float seconds);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ActionController", [] { active = true; }};
 };
 
 }  // namespace Kvh::Controllers::Playables

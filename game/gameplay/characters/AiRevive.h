@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/characters/IMover.h"
 
 class IGravityHolder;
@@ -53,4 +54,6 @@ class AiRevive : public engine::Behaviour {
 
  private:
   engine::Routine Revive();
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.AiRevive", [] { OnReturnFromAiRevive.Clear(); }};
 };

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/characters/IAtlasChanger.h"
 
 namespace Kvh::CharacterBundles {
@@ -29,6 +30,9 @@ class CollectibleSkinSpawner : public engine::Behaviour, public Utility::IAtlasC
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.CollectibleSkinSpawner", [] { _collectibleSkinDataSO.reset(); }};
 };
 
 }  // namespace Kvh::Spawners

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/characters/IInteractable.h"
 
 namespace engine {
@@ -89,6 +90,8 @@ class Interactable : public engine::Behaviour, public IInteractable {
   engine::Ref<DataHolders::IColorSelector> hitter_;
   glm::vec3 bridgeOutPosition_{0.f};
   std::vector<engine::Ref<Entity::Collectibles::ICollectible>> collectiblesOnHit_;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.Interactable", [] { OnFall.Clear(); }};
 };
 
 }  // namespace Kvh::Interactions

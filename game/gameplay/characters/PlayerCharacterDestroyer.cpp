@@ -1,6 +1,5 @@
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 
-#include "engine/core/Application.h"
 #include "game/core/CameraAnimation.h"
 #include "game/gameplay/characters/ActionController.h"
 #include "game/results/WinLoseController.h"
@@ -9,7 +8,6 @@ namespace Kvh::Entity::Destroyers {
 
 void PlayerCharacterDestroyer::Awake() {
   CharacterDestroyerBase::Awake();
-  engine::Application::OnShutdown("game.PlayerCharacterDestroyer", [] { OnPlayerEliminated.Clear(); });
 }
 
 void PlayerCharacterDestroyer::Act() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/characters/CharacterDestroyerBase.h"
 
 namespace Kvh::Entity::Destroyers {
@@ -15,6 +16,9 @@ class PlayerCharacterDestroyer : public CharacterDestroyerBase {
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.PlayerCharacterDestroyer", [] { OnPlayerEliminated.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Destroyers

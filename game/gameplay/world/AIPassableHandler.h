@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/CharacterPassableHandler.h"
 
 namespace Kvh::Actions::Movement {
@@ -23,6 +24,9 @@ class AIPassableHandler : public CharacterPassableHandler {
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.AIPassableHandler", [] { OnPassableTriggerExit.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Passables

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,10 +14,6 @@
 using Kvh::Entity::Environment::ICollectiblePositionHolder;
 
 void Arena::Awake() {
-  engine::Application::OnShutdown("game.Arena", [] {
-    _holders.clear();
-    owner_ = nullptr;
-  });
   _holders.clear();
   for (auto* area : GetComponentsInChildren<ICollectiblePositionHolder>()) _holders.emplace_back(area);
   owner_ = this;

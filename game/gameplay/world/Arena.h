@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/ICollectiblePositionHolder.h"
 
 namespace Kvh::Entity::Passables {
@@ -42,4 +43,9 @@ class Arena : public engine::Behaviour {
 
  private:
   static inline engine::Ref<Arena> owner_;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.Arena", [] {
+    _holders.clear();
+    owner_ = nullptr;
+  }};
 };

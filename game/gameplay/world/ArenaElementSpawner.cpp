@@ -1,6 +1,5 @@
 #include "game/gameplay/world/ArenaElementSpawner.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -25,7 +24,6 @@ bool ArenaElementSpawner::GatesSkipped(int savedLevel, int snowRolling) {
 }
 
 void ArenaElementSpawner::Awake() {
-  engine::Application::OnShutdown("game.ArenaElementSpawner", [] { GateSpawned.Clear(); });
   aditionalPos = transform()->position() - Spawners::ArenaSpawnerBase::defaultArenaPos;
   const std::string path = kDataFolder + DataName(gameObject()->name());
   std::shared_ptr<ArenaElementData> data;

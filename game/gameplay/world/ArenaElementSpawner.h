@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Template.h"
 #include "game/gameplay/world/ArenaElementData.h"
 
@@ -52,6 +53,8 @@ class ArenaElementSpawner : public engine::Behaviour {
  private:
   engine::GameObject* Spawn(const engine::Template& t, const ArenaElementData::TransformData& data,
                             engine::Transform* parent);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ArenaElementSpawner", [] { GateSpawned.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Environment

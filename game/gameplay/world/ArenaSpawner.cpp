@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -21,10 +20,6 @@ int ArenaSpawner::GetIndexOfArena(const std::string& name) {
 }
 
 void ArenaSpawner::Awake() {
-  engine::Application::OnShutdown("game.ArenaSpawner", [] {
-    activeStage.clear();
-    defaultArenaPos = glm::vec3(0.f);
-  });
   activeStage = GameManager::IsInGameEvent() ? inGameEventArenaOrder : _3StageArenasABNewOrder;
   CreateArena(activeStage, static_cast<int>(activeStage.size()));
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/ArenaSpawnerBase.h"
 
 namespace Kvh::Entity::Environment::Spawners {
@@ -33,6 +34,8 @@ class ArenaSpawner : public ArenaSpawnerBase {
 
  private:
   std::string SnowStage() const;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ArenaSpawner", [] { activeStage.clear(); }};
 };
 
 }  // namespace Kvh::Entity::Environment::Spawners

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 class GameObject;
@@ -47,6 +48,8 @@ class ArenaSpawnerBase : public engine::Behaviour {
 
  private:
   engine::Routine LoadGraph(std::string stageName);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ArenaSpawnerBase", [] { defaultArenaPos = glm::vec3(0.f); }};
 };
 
 }  // namespace Kvh::Entity::Environment::Spawners

@@ -1,5 +1,7 @@
 #include "game/gameplay/world/AtlasHolderSO.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Material.h"
 
 namespace {

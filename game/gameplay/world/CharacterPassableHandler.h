@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/ICharacterPassableHandler.h"
 #include "game/gameplay/world/IColorReceiver.h"
 
@@ -111,6 +112,8 @@ class CharacterPassableHandler : public engine::Behaviour,
   // One arrival report per lift ride.
   std::vector<std::pair<engine::Ref<PassableLift>, engine::EventToken>> liftRides_;
   bool colorSubscribed_ = false;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.CharacterPassableHandler", [] { OnCharacterStageChange.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Passables

@@ -37,7 +37,6 @@ int CollectibleBase::BaseColor() {
 // ---- life ----
 
 void CollectibleBase::Awake() {
-  CollectibleSpawnerBase::EnsureResetHook();
   bossBonus = engine::SceneManager::ActiveIndex() == 10;
   if (_collectibleForceHandler) _collectibleForceHandler->OnCollisionWithGround.Add(this, &CollectibleBase::Reuse);
   _secondRendererPropertyBlock = engine::MaterialPropertyBlock();

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/gameplay/world/ICollectible.h"
 
@@ -132,6 +133,12 @@ class CollectibleBase : public engine::Behaviour, public ICollectible {
   void CallSplash();
 
   bool isHack_ = false;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.CollectibleBase", [] {
+    OnDestroyed.Clear();
+    CanonPlay.Clear();
+    VerticalSize = 0.35f;
+  }};
 };
 
 // The game's colour equality: squared RGBA distance below 1e-10.

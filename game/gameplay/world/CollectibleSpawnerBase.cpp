@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -23,17 +22,7 @@ using Environment::ICollectiblePositionHolder;
 using Unlockables::UnlockableObjectBase;
 using Unlockables::UnlockableType;
 
-void CollectibleSpawnerBase::EnsureResetHook() {
-  engine::Application::OnShutdown("game.Blocks", [] {
-    _collectibles.clear();
-    playerBallCountForEachStage_ = 0;
-    CollectibleBase::VerticalSize = 0.35f;
-    MainCollectible::SetIsRainbow(false);
-  });
-}
-
 void CollectibleSpawnerBase::Awake() {
-  EnsureResetHook();
   _collectibles.clear();
   CollectibleSkinIndex = UnlockableObjectBase::GetSelectedIndex(UnlockableType::Collectible);
   UnlockableObjectBase::OnSelectedUnlockableChange.Add(this, &CollectibleSpawnerBase::OnSelectedUnlockableChange);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/core/Template.h"
 #include "game/gameplay/world/ICollectibleSpawner.h"
 #include "game/ui/UnlockableType.h"
@@ -53,9 +54,6 @@ class CollectibleSpawnerBase : public engine::Behaviour, public ICollectibleSpaw
   static int BallCount() { return 2 * playerBallCountForEachStage_; }
   // Drops a block from the registry.
   static void OnCollectibleDestroy(ICollectible* collectible);
-  // The blocks' class-wide state goes back to its start values when the
-  // engine shuts down.
-  static void EnsureResetHook();
 
   ICollectible* SpawnCollectible(glm::vec3 position, glm::vec3 rotation, std::shared_ptr<AtlasHolderSO> m,
                                  int stageIndex, bool holdStartPosition, bool spawnWithCanon, bool isHack) override;
@@ -78,6 +76,11 @@ class CollectibleSpawnerBase : public engine::Behaviour, public ICollectibleSpaw
   void UnlockSkin(bool won);
 
   static inline int playerBallCountForEachStage_ = 0;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.CollectibleSpawnerBase", [] {
+    _collectibles.clear();
+    playerBallCountForEachStage_ = 0;
+  }};
 };
 
 }  // namespace Kvh::Entity::Collectibles

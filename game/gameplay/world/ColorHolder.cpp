@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Shader.h"
@@ -18,14 +17,6 @@ using Unlockables::UnlockableType;
 
 constexpr float kSameColourSqr = 1e-10f;
 
-void EnsureResetHook() {
-  engine::Application::OnShutdown("game.ColorHolder", [] {
-    ColorHolder::OnColorSet.Clear();
-    ColorHolder::PlayerMaterials.clear();
-    ColorHolder::NotrMaterial.reset();
-    ColorHolder::bundle.reset();
-  });
-}
 }  // namespace
 
 int ColorHolder::BaseColor() { return engine::Shader::PropertyToID("_BaseColor"); }
@@ -71,7 +62,6 @@ void ColorHolder::ColorSaveHandle(int n) {
 }
 
 void ColorHolder::Awake() {
-  EnsureResetHook();
   NotrMaterial = engine::Resources::Load<AtlasHolderSO>("Materials/Notr");
   UnlockableObjectBase::OnSelectedUnlockableChange.Add(this, &ColorHolder::OnSelectedUnlockableChange);
 }

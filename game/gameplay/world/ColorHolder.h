@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/AtlasHolderSO.h"
 #include "game/gameplay/world/ColorBundles.h"
 #include "game/ui/UnlockableType.h"
@@ -56,6 +57,13 @@ class ColorHolder : public engine::Behaviour {
 
  private:
   void OnSelectedUnlockableChange(Unlockables::UnlockableObjectBase* item, Unlockables::UnlockableType type);
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.ColorHolder", [] {
+    OnColorSet.Clear();
+    PlayerMaterials.clear();
+    NotrMaterial.reset();
+    bundle.reset();
+  }};
 };
 
 }  // namespace Kvh::DataHolders

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/CollectibleBase.h"
 
 namespace Kvh::Entity::Collectibles {
@@ -22,6 +23,8 @@ class MainCollectible : public CollectibleBase {
 
  private:
   static inline bool isRainbow_ = false;
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.MainCollectible", [] { isRainbow_ = false; }};
 };
 
 }  // namespace Kvh::Entity::Collectibles

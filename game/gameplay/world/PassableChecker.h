@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 namespace Kvh::Entity::Passables {
 
@@ -25,6 +26,9 @@ class PassableChecker : public engine::Behaviour {
 
  protected:
   void Awake() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.PassableChecker", [] { OnStageDone.Clear(); }};
 };
 
 }  // namespace Kvh::Entity::Passables

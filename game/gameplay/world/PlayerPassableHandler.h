@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RunReset.h"
 #include "game/gameplay/world/CharacterPassableHandler.h"
 
 namespace Kvh::Actions::Movement {
@@ -29,6 +30,11 @@ class PlayerPassableHandler : public CharacterPassableHandler {
  private:
   // Inputs off; straight ahead at the end of every frame for 0.3 s.
   engine::Routine PushForward();
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.PlayerPassableHandler", [] {
+    OnPlayerStageChange.Clear();
+    OnPassedBridge.Clear();
+  }};
 };
 
 }  // namespace Kvh::Entity::Passables

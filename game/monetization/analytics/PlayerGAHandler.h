@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunReset.h"
 
 // Per-level timers and counters of the player. Everything is class-wide and
 // outlives scene loads; the handler in each level scene resets it when
@@ -37,4 +38,12 @@ class PlayerGAHandler : public engine::Behaviour {
  protected:
   void Awake() override;
   void Update() override;
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.PlayerGAHandler", [] {
+    playable = false;
+    levelTimer = stageTimer = levelTimerWithoutAds = 0.f;
+    stageIndex = playerHitCount = playerGotHitCount = 0;
+    collectedBlockCount = placedBlockCount = blockCountOnEnd = 0;
+  }};
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 namespace MorvestaFramework::Monetization::Ads::Interstitials {
 
@@ -8,6 +9,11 @@ class InterstitialVisibilityChangeEventChannel {
  public:
   static inline engine::Event<bool> OnInterstitialVisibilityChange;
   static void InvokeEvent(bool isVisible) { OnInterstitialVisibilityChange(isVisible); }
+ private:
+  // Class-wide state ends with the engine run.
+  static inline const engine::RunReset reset_{"game.InterstitialVisibilityChangeEventChannel", [] {
+    OnInterstitialVisibilityChange.Clear();
+  }};
 };
 
 }  // namespace MorvestaFramework::Monetization::Ads::Interstitials

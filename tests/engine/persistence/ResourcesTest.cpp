@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"

@@ -42,8 +42,6 @@ struct ArenaTest : ::testing::Test {
     contentRoot = engine::Files::Join(world.dataDir(), "content");
     engine::Resources::SetContentRoot(contentRoot);
     CreationLog::entries.clear();
-    engine::Log::Clear();
-    Kvh::Core::GameManager::TargetLevelIndex.reset();
     Kvh::Save::SaveSystem::SetIsDebug(true);  // A/B values read from the local preferences
     RegisterElement("Test/Button");
     RegisterElement("Test/EndStage");

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/game/arena/ArenaFixture.h"
 
 #include "engine/render/MeshRenderer.h"

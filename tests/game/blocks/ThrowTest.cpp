@@ -15,11 +15,6 @@ struct ThrowTest : BlockWorld {
   CharacterCollectibleHandler* ai = nullptr;
   std::vector<MainCollectible*> carried;
 
-  void TearDown() override {
-    StandingHolder::worked = false;
-    StandingHolder::levelFinish = false;
-  }
-
   // The AI (colour entry 1) on stage 0's floor carrying `n` of its own blocks.
   void AiCarrying(int n) {
     BuildScene();

@@ -2,6 +2,7 @@
 // their hit triggers, stacks, animators and level-end parts. The AI brains
 // are switched off so that the runners stand where the test puts them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

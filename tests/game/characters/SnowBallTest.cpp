@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "content/Layers.h"

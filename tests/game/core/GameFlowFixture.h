@@ -18,8 +18,10 @@ struct GameFlowTest : ::testing::Test {
   }
   // Settings reset with every engine start.
   virtual void Configure() { engine::Settings::Set("probe.url", ""); }
+  // A game restart: the new run registers the content again, as the game does.
   void Restart() {
     world.Restart();
+    content::RegisterAll();
     Configure();
   }
   // Loads the boot scene and steps until it has moved on to a level scene.

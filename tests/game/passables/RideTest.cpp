@@ -80,7 +80,6 @@ struct ArenaRideTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.seed = 7, .contentDir = content::ContentDir()}};
 
   void SetUp() override { content::RegisterAll(); }
-  void TearDown() override { GameManager::SetIsInGameEvent(false); }
 
   // Opens the level scene whose arena is `arena`, as the game picks it: a
   // level of the normal list (not a fifth level, which races on snow), or an

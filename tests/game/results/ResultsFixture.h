@@ -52,17 +52,6 @@ struct ResultsTest : ::testing::Test {
     root->GetComponent<Kvh::Controllers::Playables::AIHackHandler>()->SetEnabled(false);
   }
 
-  // Class-wide state outlives the engine; test handlers capture locals.
-  void TearDown() override {
-    Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Clear();
-    Kvh::Controllers::UI::WinLoseController::OnLevelFinishAs.Clear();
-    Kvh::Controllers::UI::WinLoseController::characters.clear();
-    Kvh::Entity::Environment::LevelEnd::StandingHolder::OnStandigeActivated.Clear();
-    Kvh::Entity::Environment::LevelEnd::StandingHolder::CastleStageStart.Clear();
-    Kvh::Entity::Environment::LevelEnd::StandingHolder::OnLevelFinishWinner.Clear();
-    Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour::OnTouchEndCube.Clear();
-  }
-
   void LoadLevelScene(int index) {
     engine::SceneManager::LoadScene(index);
     world.Step(2);
@@ -113,11 +102,6 @@ struct ArenaFinishTest : ::testing::Test {
     for (int i = 1; i < root->childCount(); ++i)
       if (root->GetChild(i)->gameObject()->activeInHierarchy()) ais.push_back(root->GetChild(i)->gameObject());
     ASSERT_FALSE(ais.empty());
-  }
-
-  void TearDown() override {
-    Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Clear();
-    Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour::OnTouchEndCube.Clear();
   }
 
   // A point given in the end stage's space (the stair's foot at the origin,

@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/results/CoinAnimation.h"
 #include "game/results/GiftPopupObject.h"
 #include "game/results/LevelEndBehaviourBase.h"
+#include "platform/JournalEntry.h"
 #include "platform/LocalPublisher.h"
 #include "platform/Platform.h"
 #include "tests/game/results/ResultsFixture.h"
