@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -20,6 +21,9 @@
 #include "game/gameplay/characters/TargetFinder.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ICharacterPassableHandler.h"
+#include "game/monetization/framework/InterstitialRequestEventChannel.h"
+#include "game/monetization/framework/InterstitialShower.h"
+#include "game/monetization/framework/RewardedShower.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LevelEndBehaviourBase.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
@@ -61,6 +65,41 @@ PlayerStack* StackOf(PlayerMovement* player) { return player ? player->GetCompon
 std::string ArenaName() {
   if (auto* arena = engine::FindObjectOfType<::Arena>(true)) return arena->gameObject()->name();
   return engine::SceneManager::GetActiveScene().name();
+}
+
+using MorvestaFramework::Monetization::Ads::Interstitials::InterstitialData;
+using MorvestaFramework::Monetization::Ads::Interstitials::InterstitialRequestEventChannel;
+using MorvestaFramework::Monetization::Ads::Interstitials::InterstitialShower;
+
+// An ad asked for and not yet closed: the player waits it out before the
+// next tap.
+bool AdOnScreen() {
+  auto* interstitials = engine::FindObjectOfType<InterstitialShower>();
+  auto* rewarded = engine::FindObjectOfType<MorvestaFramework::Monetization::Ads::Rewarded::RewardedShower>();
+  return (interstitials && interstitials->IsAdPending()) || (rewarded && rewarded->IsPending());
+}
+
+constexpr const char* kStartButton = "StartButton";
+
+// The start tap as the start screen makes it: the "StartButton" interstitial
+// goes first and its after-callback starts the race; where the fire-RV group
+// drops that request, or nothing shows ads, the race starts at once. The
+// flag is set once the race has started.
+void StartTap(const std::shared_ptr<bool>& started) {
+  auto start = [started] {
+    engine::Time::SetTimeScale(1.f);
+    if (auto* ui = ::UIManager::instance.get()) ui->StartToGameCanvas();
+    Kvh::Core::GameManager::StartGame();
+    *started = true;
+  };
+  if (InterstitialShower::IsDroppedByFireGroup(kStartButton) || !InterstitialRequestEventChannel::OnRequest.HasSubscribers()) {
+    start();
+    return;
+  }
+  InterstitialData data;
+  data.interstitialName = kStartButton;
+  data.InterstitialCallbackData.OnInterstitialClose = start;
+  InterstitialRequestEventChannel::InvokeEvent(data);
 }
 
 }  // namespace
@@ -160,13 +199,17 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     report.arena = ArenaName();
     if (!TakeControls()) engine::Log::Error("Autoplay: no player runner or joystick in " + report.arena);
     report.snowRace = Kvh::Save::SaveSystem::SnowRace() == 1;
-    if (auto* ui = ::UIManager::instance.get()) ui->StartToGameCanvas();
     finished = false;
     place = -1;
     cause.reset();
     eliminatedAt = -1;
+    StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
+    const auto started = std::make_shared<bool>(false);
+    StartTap(started);
+    // The race starts when the start interstitial has closed.
+    StepUntil([&] { return *started; }, options_.maxWaitSeconds);
+    if (!*started) engine::Log::Error("Autoplay: the start tap never started the race in " + report.arena);
     rides.Watch();
-    Kvh::Core::GameManager::StartGame();
 
     const float start = engine::Time::time();
     int carried = 0;
@@ -200,8 +243,8 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     if (report.end == PlayerEnd::Finished || report.end == PlayerEnd::Beaten) report.place = place;
     if (report.end == PlayerEnd::Eliminated) report.stage = eliminatedAt;
     reports.push_back(report);
-    if (onLevel) onLevel(report);
     if (!ended) {
+      if (onLevel) onLevel(report);
       ok = false;
       break;
     }
@@ -209,7 +252,11 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     // next level.
     const int opened = EndCanvas::instance ? EndCanvas::instance->openCount : 0;
     StepUntil([&] { return EndCanvas::instance && EndCanvas::instance->openCount > opened; }, options_.maxWaitSeconds);
+    // Not before: a won level is saved in the frame its end screen opens, so
+    // a level reported won is already on disk.
+    if (onLevel) onLevel(report);
     if (i + 1 == options_.levels) break;
+    StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
     Kvh::Core::GameManager::LoadNextScene();
     Step();
     ok = StepUntil([] { return !engine::SceneManager::LoadPending() && engine::SceneManager::ActiveIndex() > 0; },

@@ -50,7 +50,8 @@ class Autoplay {
 
   explicit Autoplay(Options options);
 
-  // Boots and plays; `onLevel` is called as each level ends. Returns every
+  // Boots and plays; `onLevel` is called as each level ends, once its end
+  // screen is open (a won level is saved by then). Returns every
   // level's report; fewer than `levels` when the game got stuck on the way.
   std::vector<LevelReport> Run(const std::function<void(const LevelReport&)>& onLevel = {});
 

@@ -1,16 +1,30 @@
 #include "platform/Journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDocument.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "platform/JournalEntry.h"
 #include "platform/Support.h"
+
+namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
@@ -18,12 +32,107 @@ struct JournalState {
   std::vector<JournalEntry> lines;
   bool keep = true;
   std::string fileName;
-  std::unique_ptr<std::ofstream> file;
+  int fd = -1;            // the file being streamed to
+  std::string failure;    // why writing it stopped; empty while it goes on
+  long long lost = 0;     // lines that never reached it
 };
 
 JournalState& State() {
   static JournalState s;
   return s;
+}
+
+void CloseFile(JournalState& s) {
+  if (s.fd >= 0) ::close(s.fd);
+  s.fd = -1;
+}
+
+// Writes all of `bytes`, retrying short writes; errno tells why not.
+bool WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Streams one line; on the first failure the file is given up, said once.
+void WriteLine(JournalState& s, const std::string& line) {
+  if (!s.failure.empty()) {
+    ++s.lost;
+    return;
+  }
+  if (WriteFully(s.fd, line + '\n')) return;
+  s.failure = std::strerror(errno);
+  s.lost = 1;
+  CloseFile(s);
+  engine::Log::Error("Journal: could not write " + s.fileName + " (" + s.failure + "); its lines from frame " +
+                     std::to_string(engine::Time::frameCount()) + " on are lost");
+}
+
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  nlink_t links = 0;
+  bool regular = false;
+  off_t size = 0;
+};
+
+std::optional<FileId> IdOf(const fs::path& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileId{st.st_dev, st.st_ino, st.st_nlink, S_ISREG(st.st_mode), st.st_size};
+}
+
+bool Same(const std::optional<FileId>& a, const std::optional<FileId>& b) {
+  return a && b && a->dev == b->dev && a->ino == b->ino;
+}
+
+// `path` (absolute, links resolved) lies in `folder`.
+bool Inside(const fs::path& path, const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec || base.empty()) return false;
+  auto p = path.begin();
+  for (auto b = base.begin(); b != base.end(); ++b, ++p) {
+    if (b->empty()) continue;  // a trailing separator
+    if (p == path.end() || *p != *b) return false;
+  }
+  return true;
+}
+
+// `id` is `folder` or lies in it, by its path or, for a file with more than
+// one name, by a hard link from inside.
+bool InFolder(const fs::path& target, const std::optional<FileId>& id, const std::string& folder) {
+  if (Inside(target, folder)) return true;
+  if (!id || id->links < 2 || folder.empty()) return false;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (Same(IdOf(it->path()), id)) return true;
+  }
+  return false;
+}
+
+// The first line is an entry a journal wrote.
+bool LooksLikeJournal(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  const auto end = head.find('\n');
+  if (end == std::string::npos) return false;
+  try {
+    const auto first = engine::JsonDocument::Parse(std::string_view(head).substr(0, end), path);
+    return first.is_object() && first.contains("frame") && first.contains("service") && first.contains("call");
+  } catch (const engine::ContentError&) {
+    return false;
+  }
 }
 
 // Game text may hold anything; a bad UTF-8 byte must not lose the line.
@@ -60,13 +169,10 @@ void Journal::Append(std::string service, std::string call) {
 void Journal::Append(std::string service, std::string call, nlohmann::json args) {
   detail::EnsureHooked();
   auto& s = State();
-  if (!s.keep && !s.file) return;
+  if (!s.keep && s.fileName.empty()) return;
   JournalEntry e{engine::Time::frameCount(), engine::Time::timeAsDouble(), std::move(service), std::move(call),
                  args.is_null() ? nlohmann::json::object() : std::move(args)};
-  if (s.file) {
-    *s.file << e.Line() << '\n';
-    s.file->flush();
-  }
+  if (!s.fileName.empty()) WriteLine(s, e.Line());
   if (s.keep) s.lines.push_back(std::move(e));
 }
 
@@ -146,29 +252,59 @@ bool Journal::WriteTo(const std::string& path) {
 
 bool Journal::SetFile(const std::string& path) {
   auto& s = State();
-  s.file.reset();
+  CloseFile(s);
   s.fileName.clear();
+  s.failure.clear();
+  s.lost = 0;
   if (path.empty()) return true;
-  auto f = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!*f) {
-    engine::Log::Error("Journal: cannot write " + path);
+  if (auto why = Refusal(path); !why.empty()) {
+    engine::Log::Error("Journal: will not write " + path + ": " + why);
     return false;
   }
-  for (const auto& e : s.lines) *f << e.Line() << '\n';
-  f->flush();
-  s.file = std::move(f);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    engine::Log::Error("Journal: cannot write " + path + " (" + std::strerror(errno) + ")");
+    return false;
+  }
+  s.fd = fd;
   s.fileName = path;
-  return true;
+  for (const auto& e : s.lines) WriteLine(s, e.Line());
+  return s.failure.empty();
+}
+
+std::string Journal::Refusal(const std::string& path) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  if (ec) return {};  // opening it will say what is wrong
+  const auto id = IdOf(path);
+  const std::string& content = engine::Resources::ContentRoot();
+  if (InFolder(target, id, content)) return "it is in the game's content folder " + content;
+  if (!id) return {};  // a new file outside the content folder
+  if (Same(id, IdOf(engine::Settings::FileName()))) return "it is the settings file";
+  const std::string& data = engine::Application::persistentDataPath();
+  if (InFolder(target, id, data)) return "it is a file in the game's data folder " + data;
+  if (id->regular && id->size > 0 && !LooksLikeJournal(path))
+    return "it is an existing file that holds something other than a journal";
+  return {};
 }
 
 const std::string& Journal::File() { return State().fileName; }
+
+std::string Journal::FileError() {
+  const auto& s = State();
+  if (s.failure.empty()) return {};
+  return "could not write " + s.fileName + " (" + s.failure + "); " + std::to_string(s.lost) +
+         (s.lost == 1 ? " line" : " lines") + " lost";
+}
 
 void Journal::Reset() {
   auto& s = State();
   s.lines.clear();
   s.keep = true;
-  s.file.reset();
+  CloseFile(s);
   s.fileName.clear();
+  s.failure.clear();
+  s.lost = 0;
 }
 
 }  // namespace platform

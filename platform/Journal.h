@@ -14,8 +14,9 @@ struct JournalEntry;  // platform/JournalEntry.h
 // everything they answered. Kept in memory for tests to read (unless keeping
 // is switched off, as the executable does: a long run would grow by every
 // polled read); optionally streamed to a file (fennoclide --journal FILE),
-// one JSON line per entry, flushed as it goes so a crashed run keeps what it
-// did. Main thread only.
+// one JSON line per entry, written as it goes so a crashed run keeps what it
+// did. A write that fails (a full disk) is logged once, naming the file, and
+// the lines from then on are counted as lost. Main thread only.
 class Journal {
  public:
   // Written in place of a key or token, which never appears in the clear.
@@ -58,9 +59,19 @@ class Journal {
   // Every line kept so far, written atomically to `path`.
   static bool WriteTo(const std::string& path);
   // Streams to `path` from now on, starting with the lines already kept; the
-  // file is replaced. An empty path stops streaming. False when it cannot be opened.
+  // file is replaced. An empty path stops streaming. False (and a log line)
+  // when Refusal names a reason or the file cannot be written.
   static bool SetFile(const std::string& path);
   static const std::string& File();
+  // Why `path` must not be replaced by the journal; empty when it may. The
+  // game's own files are refused however the path reaches them (links, ../):
+  // the settings file, any file in the data folder, anything in the content
+  // folder, and an existing file that holds something other than a journal.
+  // A new file, an empty one, an earlier journal or a device may be used.
+  static std::string Refusal(const std::string& path);
+  // Empty while every line reached the file; else what went wrong and how
+  // many lines were lost.
+  static std::string FileError();
 
   // Clear, stop streaming and keep in memory again (platform::Reset).
   static void Reset();

@@ -1,6 +1,7 @@
 #include "platform/LocalAchievements.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ namespace platform {
 namespace {
 constexpr const char* kService = "achievements";
 
-int Frames() { return std::max(1, engine::Settings::GetInt("platform.achievements.frames", 1)); }
+int Frames() { return engine::Settings::GetInt("platform.achievements.frames", 1, 1, std::numeric_limits<int>::max()); }
 }  // namespace
 
 std::string LocalAchievements::FileName() { return "platform-achievements.json"; }

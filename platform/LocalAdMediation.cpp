@@ -1,6 +1,7 @@
 #include "platform/LocalAdMediation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,10 @@ const char* Name(RewardedOutcome o) {
   return "?";
 }
 
-double AdSeconds() { return std::max(0.f, engine::Settings::GetFloat("platform.ads.adSeconds", 1.f)); }
-int LoadFrames() { return std::max(1, engine::Settings::GetInt("platform.ads.loadFrames", 30)); }
+double AdSeconds() {
+  return engine::Settings::GetFloat("platform.ads.adSeconds", 1.f, 0.f, std::numeric_limits<float>::max());
+}
+int LoadFrames() { return engine::Settings::GetInt("platform.ads.loadFrames", 30, 1, std::numeric_limits<int>::max()); }
 
 AdInfo LocalAdInfo() { return {"local", "rewarded", "local-rewarded"}; }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/LocalNotifications.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -12,18 +15,35 @@
 namespace platform {
 namespace {
 constexpr const char* kService = "notifications";
+// A century: longer repeats are damage, and in clock ticks it still fits.
+constexpr long long kMaxRepeatSeconds = 100LL * 366 * 24 * 3600;
 
 using Clock = engine::WallClock;
 
 long long ToMs(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
-Clock::time_point FromMs(long long ms) { return Clock::time_point(std::chrono::milliseconds(ms)); }
+// Times before 1970 or past what the clock holds are damage; they are kept
+// inside that range so no sum with them overflows.
+Clock::time_point FromMs(long long ms) {
+  constexpr long long kMaxMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::max()).count();
+  return Clock::time_point(std::chrono::milliseconds(std::clamp(ms, 0LL, kMaxMs)));
+}
 
 template <class T>
 T Field(const nlohmann::json& j, const char* key, T def) {
   auto it = j.find(key);
   if (it == j.end()) return def;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A number that is no T (too big, a fraction) is damage: converting it
+    // would be undefined or silently wrap.
+    if (!it->is_number()) return def;
+    const double v = it->template get<double>();
+    if (!(v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+          v < -static_cast<double>(std::numeric_limits<T>::min())) ||
+        std::trunc(v) != v)
+      return def;
+  }
   try {
     return it->template get<T>();
   } catch (const nlohmann::json::exception&) {
@@ -76,7 +96,7 @@ LocalNotification NotificationFrom(const nlohmann::json& j) {
   n.title = Field<std::string>(j, "title", "");
   n.body = Field<std::string>(j, "body", "");
   n.fireTime = FromMs(Field<long long>(j, "fireTimeMs", 0));
-  n.repeatInterval = std::chrono::seconds(std::max(0LL, Field<long long>(j, "repeatSeconds", 0)));
+  n.repeatInterval = std::chrono::seconds(std::clamp(Field<long long>(j, "repeatSeconds", 0), 0LL, kMaxRepeatSeconds));
   n.badgeNumber = Field<int>(j, "badgeNumber", 0);
   n.rescheduleOnForeground = Field<bool>(j, "rescheduleOnForeground", false);
   n.smallIcon = Field<std::string>(j, "smallIcon", "");
@@ -110,7 +130,7 @@ LocalNotifications::LocalNotifications() {
   pending_ = ListFrom<LocalNotification>(state, "pending", NotificationFrom);
   shown_ = ListFrom<LocalNotification>(state, "shown", NotificationFrom);
   nextId_ = std::max(1, Field<int>(state, "nextId", 1));
-  for (const auto& n : pending_) nextId_ = std::max(nextId_, n.id + 1);
+  for (const auto& n : pending_) nextId_ = std::max(nextId_, n.id == std::numeric_limits<int>::max() ? n.id : n.id + 1);
 }
 
 void LocalNotifications::Save() const {
@@ -153,7 +173,9 @@ int LocalNotifications::Schedule(const LocalNotification& notification) {
   if (std::none_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == notification.group; }))
     engine::Log::Warning("Notifications: no channel '" + notification.group + "'");
   LocalNotification n = notification;
-  n.id = nextId_++;
+  n.id = nextId_;
+  // Only a damaged file gets ids this far; they start again rather than overflow.
+  nextId_ = nextId_ == std::numeric_limits<int>::max() ? 1 : nextId_ + 1;
   args["id"] = n.id;
   Journal::Append(kService, "schedule", std::move(args));
   pending_.push_back(std::move(n));
@@ -189,8 +211,10 @@ void LocalNotifications::DeliverDue() {
     }
     delivered.push_back(*it);
     if (it->repeatInterval.count() > 0) {
-      // Times missed while the game was closed collapse into one delivery.
-      while (it->fireTime <= now) it->fireTime += it->repeatInterval;
+      // Times missed while the game was closed collapse into one delivery;
+      // stepped in one go, since years of one-second repeats may be missed.
+      const auto step = std::chrono::duration_cast<Clock::duration>(it->repeatInterval);
+      it->fireTime += step * ((now - it->fireTime) / step + 1);
       ++it;
     } else {
       it = pending_.erase(it);

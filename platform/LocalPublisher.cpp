@@ -1,6 +1,7 @@
 #include "platform/LocalPublisher.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -98,8 +99,9 @@ void LocalPublisher::MarkReady() {
   Journal::Append(kService, "ready", {{"noAds", IsNoAds()}});
   engine::Log::Info("Publisher SDK: ready");
   if (engine::Settings::GetBool("platform.publisher.remoteConfigService", true)) {
-    const int frames = engine::Settings::GetInt("platform.publisher.remoteConfigAfterFrames", 1);
-    Scheduler::AfterFrames(std::max(1, frames), [this] { MarkRemoteConfigServiceUp(); });
+    const int frames =
+        engine::Settings::GetInt("platform.publisher.remoteConfigAfterFrames", 1, 1, std::numeric_limits<int>::max());
+    Scheduler::AfterFrames(frames, [this] { MarkRemoteConfigServiceUp(); });
   }
   CallListeners(readyListeners_, "publisher ready listener");
 }
@@ -281,7 +283,7 @@ void LocalPublisher::BuyProduct(const std::string& productId, PurchaseCallback c
     return;
   }
   purchasing_ = true;
-  const int frames = std::max(1, engine::Settings::GetInt("platform.publisher.purchaseFrames", 1));
+  const int frames = engine::Settings::GetInt("platform.publisher.purchaseFrames", 1, 1, std::numeric_limits<int>::max());
   Scheduler::AfterFrames(frames, [this, productId, outcome, callback] {
     purchasing_ = false;
     FinishPurchase(productId, outcome, callback);

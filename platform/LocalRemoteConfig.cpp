@@ -1,6 +1,7 @@
 #include "platform/LocalRemoteConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ std::string ServerSettingKey(const std::string& key) { return "platform.remoteCo
 Task LocalRemoteConfig::Finish(const char* call, const char* outcomeKey, std::function<nlohmann::json()> onSuccess) {
   Task task;
   const auto outcome = engine::Settings::GetString(outcomeKey, "completed");
-  const int frames = std::max(1, engine::Settings::GetInt("platform.remoteConfig.frames", 2));
+  const int frames = engine::Settings::GetInt("platform.remoteConfig.frames", 2, 1, std::numeric_limits<int>::max());
   std::string finished = std::string(call) + "-finished";
   Scheduler::AfterFrames(frames, [task, outcome, finished, call, onSuccess = std::move(onSuccess)] {
     // Journaled before the continuations run, so the record reads in order.

@@ -1,6 +1,7 @@
 #include "platform/LocalReview.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,7 @@ constexpr const char* kService = "review";
 
 // Finishes `task` after the set frames: faulted with `error` when `fault`.
 void FinishLater(Task task, const char* finished, bool fault, std::string error) {
-  const int frames = std::max(1, engine::Settings::GetInt("platform.review.frames", 1));
+  const int frames = engine::Settings::GetInt("platform.review.frames", 1, 1, std::numeric_limits<int>::max());
   Scheduler::AfterFrames(frames, [task, finished, fault, error] {
     if (fault) {
       Journal::Append(kService, finished, {{"status", "faulted"}, {"error", error}});

@@ -15,6 +15,15 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SoundManager.h"
 #include "game/localization/FontManagerBuiltIn.h"
+#include "game/monetization/framework/ApplicationPauseHandler.h"
+#include "game/monetization/framework/BannerShower.h"
+#include "game/monetization/framework/FirstLevelInterstitialBlocker.h"
+#include "game/monetization/framework/InterstitialCounterDisableWhileNotInGame.h"
+#include "game/monetization/framework/InterstitialShower.h"
+#include "game/monetization/framework/MonetizationInitializer.h"
+#include "game/monetization/framework/NoAdsChecker.h"
+#include "game/monetization/framework/NoTouchInterstitialRequester.h"
+#include "game/monetization/framework/RewardedShower.h"
 
 namespace content::scenes {
 namespace {
@@ -81,6 +90,27 @@ void BuildFontManager() {
   go->AddComponent<FontManagerBuiltIn>();
 }
 
+// The ad framework: it starts on the publisher SDK's readiness and its
+// showers never unsubscribe, so they all sit on one kept object. The
+// first-levels blocker destroys its own object once it lets go: it gets one
+// of its own.
+void BuildMonetization() {
+  namespace Ads = MorvestaFramework::Monetization::Ads;
+  auto* go = engine::GameObject::Create("Monetization");
+  go->AddComponent<MorvestaFramework::Monetization::Common::MonetizationInitializer>();
+  go->AddComponent<MorvestaFramework::Monetization::Common::NoAdsChecker>();
+  go->AddComponent<Ads::ApplicationPauseHandler>();
+  auto* interstitials = go->AddComponent<Ads::Interstitials::InterstitialShower>();
+  go->AddComponent<Ads::Rewarded::RewardedShower>();
+  go->AddComponent<Ads::Banner::BannerShower>();
+  go->AddComponent<Ads::Interstitials::NoTouchInterstitialRequester>();
+  go->AddComponent<Kvh::Entity::Ads::InterstitialCounterDisableWhileNotInGame>()->_interstitialShower = interstitials;
+
+  auto* blocker = engine::GameObject::Create("FirstLevelInterstitialBlocker");
+  blocker->AddComponent<Kvh::Utility::DDOS>();
+  blocker->AddComponent<Kvh::Entity::Ads::FirstLevelInterstitialBlocker>();
+}
+
 }  // namespace
 
 void RegisterBootScene() {
@@ -88,6 +118,9 @@ void RegisterBootScene() {
     BuildGameManager();
     BuildSoundManager();
     BuildFontManager();
+    // Kept from an earlier boot scene: a second framework would show every ad twice.
+    if (!engine::FindObjectOfType<MorvestaFramework::Monetization::Common::MonetizationInitializer>())
+      BuildMonetization();
   });
 }
 

@@ -16,6 +16,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -27,7 +29,14 @@
 #include "game/gameplay/world/MainCollectibleSpawner.h"
 #include "game/gameplay/world/WaterSelector.h"
 #include "game/core/UIManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
+#include "game/monetization/framework/AdCanvasHandler.h"
+#include "game/monetization/framework/BonusInterstitialBlocker.h"
+#include "game/monetization/framework/RewardedStatusShower.h"
+#include "game/monetization/framework/StartButtonAD.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LossObjectHandler.h"
 #include "game/results/ReviveCanvas.h"
@@ -65,15 +74,40 @@ void AddSpeedSliders() {
   player->AddComponent<Kvh::Actions::Movement::PlayerSliderSpeed>()->slider = playerSlider;
 }
 
+constexpr float kJoystickPadSize = 220.f;
+constexpr float kJoystickPadDrop = 200.f;
+
 // The on-screen stick the player steers with, on a screen-wide canvas,
 // with the swipe hint that shows it at race start.
 void AddJoystick(engine::Transform* parent) {
   auto* canvas = engine::GameObject::Create("JoystickCanvas", parent);
   canvas->AddComponent<engine::Canvas>();
+  // The stick keeps its share of the screen's height at any window size.
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280.f, 720.f};
+  scaler->matchWidthOrHeight = 1.f;
   canvas->AddComponent<engine::RectTransform>();
   auto* stick = engine::GameObject::Create("Joystick", canvas->transform());
-  stick->AddComponent<engine::RectTransform>();
-  stick->AddComponent<engine::Joystick>();
+  auto* area = stick->AddComponent<engine::RectTransform>();
+  area->anchorMin = {0.f, 0.f};
+  area->anchorMax = {1.f, 1.f};
+  area->sizeDelta = {0.f, 0.f};
+  auto* joystick = stick->AddComponent<engine::Joystick>();
+  // The pad below the middle takes the press; the knob follows the drag.
+  // Placed from the centre: anchored positions do not follow a parent that
+  // is resized later, and the canvas takes the screen's size only once placed.
+  auto* pad = engine::GameObject::Create("Background", stick->transform());
+  auto* padRect = engine::RectTransform::Of(pad);
+  padRect->sizeDelta = {kJoystickPadSize, kJoystickPadSize};
+  padRect->SetAnchoredPosition({0.f, -kJoystickPadDrop});
+  pad->AddComponent<engine::Image>()->color = {1.f, 1.f, 1.f, 0.3f};
+  auto* knob = engine::GameObject::Create("Handle", pad->transform());
+  auto* knobRect = engine::RectTransform::Of(knob);
+  knobRect->sizeDelta = {kJoystickPadSize * 0.4f, kJoystickPadSize * 0.4f};
+  knob->AddComponent<engine::Image>()->color = {1.f, 1.f, 1.f, 0.8f};
+  joystick->background = padRect;
+  joystick->handle = knobRect;
 
   auto* hint = engine::GameObject::Create("TutorialSwipe", canvas->transform());
   hint->AddComponent<engine::RectTransform>();
@@ -90,13 +124,56 @@ engine::GameObject* ScreenCanvas(const std::string& name, engine::Transform* par
   return g;
 }
 
+// The start button's video badge and the text that makes room for it.
+void AddStartButton(engine::Transform* startCanvas) {
+  auto* button = engine::GameObject::Create("StartButton", startCanvas);
+  button->AddComponent<engine::RectTransform>();
+  auto* label = engine::GameObject::Create("StartText", button->transform());
+  label->AddComponent<engine::RectTransform>();
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText("TAP TO START");
+  auto* badgeObject = engine::GameObject::Create("VideoBadge", button->transform());
+  badgeObject->AddComponent<engine::RectTransform>();
+  auto* badge = badgeObject->AddComponent<MorvestaFramework::Monetization::Ads::Rewarded::RewardedStatusShower>();
+  badge->uIImage = badgeObject->AddComponent<engine::Image>();
+  badge->loading = engine::Sprite::Create("RvLoading");
+  badge->loaded = engine::Sprite::Create("RvLoaded");
+  auto* ad = button->AddComponent<StartButtonAD>();
+  ad->_rewardedStatusShower = badge;
+  ad->startText = text;
+  ad->_needAddTextOffset = true;
+}
+
+// The countdown overlay that announces a mid-level interstitial: shown and
+// hidden as the parent of its fill image, green to red as the time runs out.
+void AddAdCanvas(engine::Transform* parent) {
+  auto* canvas = engine::GameObject::Create("AdCanvas", parent);
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::RectTransform>();
+  auto* overlay = engine::GameObject::Create("Countdown", canvas->transform());
+  overlay->AddComponent<engine::RectTransform>();
+  overlay->SetActive(false);
+  auto* fill = engine::GameObject::Create("Fill", overlay->transform());
+  fill->AddComponent<engine::RectTransform>();
+  auto* image = fill->AddComponent<engine::Image>();
+  image->type = engine::ImageType::Filled;
+  auto* timer = engine::GameObject::Create("Timer", overlay->transform());
+  timer->AddComponent<engine::RectTransform>();
+  auto* handler = canvas->AddComponent<MorvestaFramework::Monetization::Ads::Interstitials::AdCanvasHandler>();
+  handler->_gradient = engine::Gradient::TwoColors({0.2f, 0.8f, 0.3f, 1.f}, {0.9f, 0.2f, 0.2f, 1.f});
+  handler->timer = timer->AddComponent<engine::Text>();
+  handler->fillImage = image;
+}
+
 // The level's screens and their switcher: the start screen shown, the
 // in-race screen, the revive screen and the end screen with its win and
 // loss panels.
 void AddScreens(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("Screens", parent);
   auto* ui = root->AddComponent<::UIManager>();
-  ui->startCanvas = ScreenCanvas("StartCanvas", root->transform(), true);
+  auto* start = ScreenCanvas("StartCanvas", root->transform(), true);
+  AddStartButton(start->transform());
+  ui->startCanvas = start;
   ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
   auto* revive = ScreenCanvas("ReviveCanvas", root->transform(), false);
   revive->AddComponent<ReviveCanvas>();
@@ -121,6 +198,7 @@ void AddUi() {
   auto* ui = engine::GameObject::Create("UI");
   AddScreens(ui->transform());
   AddJoystick(ui->transform());
+  AddAdCanvas(ui->transform());
 }
 
 // What every level scene holds: the speed sliders, the UI, the path graph
@@ -161,7 +239,11 @@ void RegisterLevelScenes() {
   engine::SceneManager::RegisterScene(10, "BossArena", BuildLevelScene);
   engine::SceneManager::RegisterScene(11, "CastleMap", BuildLevelScene);
   engine::SceneManager::RegisterScene(12, "MapArena", BuildLevelScene);
-  engine::SceneManager::RegisterScene(kBonusSceneIndex, "BonusScene", BuildLevelScene);
+  // No interstitial during the bonus level.
+  engine::SceneManager::RegisterScene(kBonusSceneIndex, "BonusScene", [](engine::Scene scene) {
+    BuildLevelScene(scene);
+    engine::GameObject::Create("BonusInterstitialBlocker")->AddComponent<DefaultNamespace::BonusInterstitialBlocker>();
+  });
   engine::SceneManager::RegisterScene(kIdleArcadeStageIndex, "IdleArcadeStage", BuildLevelScene);
 }
 

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -95,6 +97,48 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
   out << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(out).str();
+}
+
+Files::ReadResult Files::Read(const std::string& path, std::size_t maxBytes) {
+  ReadResult r;
+  auto fail = [&](ReadStatus status, std::string error) {
+    r.status = status;
+    r.error = std::move(error);
+    r.bytes.clear();
+    return r;
+  };
+  // Non-blocking so that a FIFO put in the file's place cannot hang the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return fail(ReadStatus::Missing, "not found");
+    return fail(ReadStatus::Unreadable, "cannot be read (" + ErrnoText(err) + ")");
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(ReadStatus::Unreadable, "cannot be read (" + ErrnoText(errno) + ")");
+  if (S_ISDIR(st.st_mode)) return fail(ReadStatus::NotAFile, "is a folder, not a file");
+  if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotAFile, "is not a regular file");
+  const std::string limit = std::to_string(maxBytes);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    return fail(ReadStatus::TooBig, "is " + std::to_string(st.st_size) + " bytes, more than the " + limit + " allowed");
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // Read to the end, not to the size seen: the file may still be growing.
+  char chunk[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(ReadStatus::Unreadable, "cannot be read (" + ErrnoText(errno) + ")");
+    }
+    if (n == 0) return r;
+    if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes)
+      return fail(ReadStatus::TooBig, "grew past the " + limit + " bytes allowed while it was read");
+    r.bytes.append(chunk, static_cast<std::size_t>(n));
+  }
 }
 
 bool Files::EnsureDirectory(const std::string& path) {

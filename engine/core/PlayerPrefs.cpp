@@ -1,30 +1,41 @@
 #include "engine/core/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <system_error>
 #include <variant>
 
 #include "engine/core/Files.h"
+#include "engine/core/Invariant.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-using Value = std::variant<int, float, std::string>;
+// Integers as the file holds them, so a checked read can tell how far out one is.
+using Value = std::variant<std::int64_t, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+using Keys = std::set<std::string, std::less<>>;
 
 // Bumped when the table layout changes; a store with another version is treated
 // as not ours.
 constexpr int kSchemaVersion = 1;
 
 struct PrefsState {
-  std::map<std::string, Value, std::less<>> values;
-  std::set<std::string, std::less<>> dirty;  // keys changed since the last write
-  bool clearAll = false;                     // DeleteAll since the last write
+  Values values;
+  Keys dirty;     // keys changed since the last write
+  Keys unusable;  // keys the file holds with no value (NULL) or a blob
+  Keys reported;  // keys a checked read has warned about since they were written
+  bool clearAll = false;  // DeleteAll since the last write
   sqlite3* db = nullptr;
   std::string file;
   bool writeFailing = false;  // logs a failing disk once, not every frame
@@ -35,13 +46,30 @@ PrefsState& State() {
   return s;
 }
 
-// Thrown inside this file only, for a store that cannot be used.
+// Thrown inside this file only, for a store that cannot be used: damaged
+// when its bytes are not a store of ours, else for a cause outside the file
+// (permission, lock, disk), which leaves the file as it is.
 struct StoreError {
   std::string message;
   int code;
+  bool damaged = (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
 };
 
-std::string DbMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string DbMessage(sqlite3* db) {
+  if (!db) return "out of memory";
+  std::string msg = sqlite3_errmsg(db);
+  // The system's reason says what to fix (a permission, a full disk).
+  switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      if (int e = sqlite3_system_errno(db); e != 0) msg += ": " + std::generic_category().message(e);
+      break;
+    default: break;
+  }
+  return msg;
+}
 
 void Exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
@@ -91,22 +119,24 @@ void CloseDb(sqlite3*& db) {
   db = nullptr;
 }
 
-void ReadValues(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
-  Statement read(db, "SELECT key, value FROM prefs");
+void ReadValues(sqlite3* db, Values& out, Keys& unusable) {
+  std::optional<Statement> prepared;
+  try {
+    prepared.emplace(db, "SELECT key, value FROM prefs");
+  } catch (StoreError& e) {
+    // No such table or column: not our layout.
+    if ((e.code & 0xff) == SQLITE_ERROR) e.damaged = true;
+    throw;
+  }
+  Statement& read = *prepared;
   while (read.Step()) {
     auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 0));
     if (!k) continue;
     std::string key(k, static_cast<size_t>(sqlite3_column_bytes(read.get(), 0)));
     switch (sqlite3_column_type(read.get(), 1)) {
-      case SQLITE_INTEGER: {
-        sqlite3_int64 v = sqlite3_column_int64(read.get(), 1);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-          Log::Warning("PlayerPrefs: value of '" + key + "' is out of range; ignored");
-          break;
-        }
-        out[key] = static_cast<int>(v);
+      case SQLITE_INTEGER:
+        out[key] = static_cast<std::int64_t>(sqlite3_column_int64(read.get(), 1));
         break;
-      }
       case SQLITE_FLOAT:
         out[key] = static_cast<float>(sqlite3_column_double(read.get(), 1));
         break;
@@ -115,14 +145,22 @@ void ReadValues(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
         out[key] = std::string(t, static_cast<size_t>(sqlite3_column_bytes(read.get(), 1)));
         break;
       }
-      default: break;  // NULL (a NaN float) or a blob nobody wrote
+      default:  // NULL (a NaN float) or a blob nobody wrote
+        unusable.insert(key);
+        break;
     }
   }
 }
 
-// Opens `file`, creating the schema in a new store, and reads every value.
+struct Opened {
+  sqlite3* db = nullptr;
+  bool fresh = false;  // no schema yet: a new store
+};
+
+// Opens `file`, creating the schema in a new store, and reads every value
+// into `out` and `unusable` (left alone unless every value was read).
 // Throws StoreError when the file is not a usable store.
-sqlite3* OpenAndLoad(const std::string& file, std::map<std::string, Value, std::less<>>& out) {
+Opened OpenAndLoad(const std::string& file, Values& out, Keys& unusable) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
@@ -130,25 +168,45 @@ sqlite3* OpenAndLoad(const std::string& file, std::map<std::string, Value, std::
     CloseDb(db);
     throw err;
   }
+  bool fresh = false;
   try {
     sqlite3_extended_result_codes(db, 0);
+    // Opened read-only after a failed read-write open: nothing could be kept.
+    // Said before the first read, which would leave side files beside it.
+    if (sqlite3_db_readonly(db, "main") == 1) throw StoreError{"the file is read-only", SQLITE_READONLY};
     // Nothing is written until the file is known to be ours, so a file moved
     // aside keeps its bytes. The first statement reads the header: garbage
     // fails here.
     {
-      Statement check(db, "PRAGMA quick_check");
+      // The full check: quick_check passes keys out of order, and in such a
+      // store later writes are lost.
+      Statement check(db, "PRAGMA integrity_check");
       auto* verdict = check.Step() ? sqlite3_column_text(check.get(), 0) : nullptr;
       if (!verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok")
         throw StoreError{"integrity check failed", SQLITE_CORRUPT};
     }
     int version = IntPragma(db, "PRAGMA user_version");
     int tables = IntPragma(db, "SELECT count(*) FROM sqlite_schema");
-    bool fresh = version == 0 && tables == 0;
+    fresh = version == 0 && tables == 0;
     if (!fresh && version != kSchemaVersion)
       throw StoreError{"unknown schema version " + std::to_string(version), SQLITE_CORRUPT};
-    out.clear();
-    if (!fresh) ReadValues(db, out);  // also checks the table layout
+    Values read;
+    Keys noValue;
+    if (!fresh) ReadValues(db, read, noValue);  // also checks the table layout
+    out = std::move(read);
+    unusable = std::move(noValue);
 
+    if (!fresh) {
+      // A header SQLite will only read (a write version it does not know)
+      // would drop every later change: the store is damaged, not read-only.
+      try {
+        Exec(db, "PRAGMA user_version=1");
+      } catch (const StoreError& e) {
+        // A folder we may not write to is not damage (SQLITE_READONLY_DIRECTORY).
+        if ((e.code & 0xff) != SQLITE_READONLY || sqlite3_extended_errcode(db) != SQLITE_READONLY) throw;
+        throw StoreError{"the store refuses writes", SQLITE_CORRUPT};
+      }
+    }
     Exec(db, "PRAGMA journal_mode=WAL");
     // NORMAL is durable against a killed process in WAL mode; only a power
     // cut may lose the last frames, never corrupt the store.
@@ -164,7 +222,7 @@ sqlite3* OpenAndLoad(const std::string& file, std::map<std::string, Value, std::
     CloseDb(db);
     throw;
   }
-  return db;
+  return {db, fresh};
 }
 
 // Renames the damaged store (and its journal files) to <file>.damaged-<n>.
@@ -207,7 +265,7 @@ void Flush() {
         Statement& st = it == s.values.end() ? del : put;
         sqlite3_bind_text(st.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (it != s.values.end()) {
-          if (auto* i = std::get_if<int>(&it->second)) {
+          if (auto* i = std::get_if<std::int64_t>(&it->second)) {
             sqlite3_bind_int64(st.get(), 2, *i);
           } else if (auto* f = std::get_if<float>(&it->second)) {
             sqlite3_bind_double(st.get(), 2, static_cast<double>(*f));
@@ -239,6 +297,11 @@ void MarkDirty(std::string_view key) {
   if (s.dirty.find(key) == s.dirty.end()) s.dirty.emplace(key);
 }
 
+// A written key holds a new value: a checked read may warn about it again.
+void Forget(Keys& keys, std::string_view key) {
+  if (auto it = keys.find(key); it != keys.end()) keys.erase(it);
+}
+
 template <class T>
 void SetValue(std::string_view key, T value) {
   auto& s = State();
@@ -247,6 +310,8 @@ void SetValue(std::string_view key, T value) {
     s.values.emplace(std::string(key), Value(std::move(value)));
   else
     it->second = Value(std::move(value));
+  Forget(s.unusable, key);
+  Forget(s.reported, key);
   MarkDirty(key);
 }
 
@@ -256,13 +321,68 @@ const T* GetValue(std::string_view key) {
   auto it = s.values.find(key);
   return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
+
+bool FitsInt(std::int64_t v) {
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// What `key` holds, for a warning about a value of the wrong kind.
+std::string Held(std::string_view key) {
+  auto& s = State();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return "no value";
+  if (auto* i = std::get_if<std::int64_t>(&it->second)) return "an int (" + Invariant::FormatInt(*i) + ")";
+  if (auto* f = std::get_if<float>(&it->second)) return "a float (" + Invariant::Format(*f, 3) + ")";
+  return "a string";
+}
+
+// One warning per key until the key is written again: a value read every
+// frame must not flood the log.
+void Report(std::string_view key, const std::string& problem, const std::string& used) {
+  auto& s = State();
+  if (!s.reported.emplace(key).second) return;
+  const std::string where = s.file.empty() ? "the in-memory store" : s.file;
+  Log::Warning("PlayerPrefs: saved '" + std::string(key) + "' in " + where + " " + problem + "; using " + used);
+}
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
-  auto* v = GetValue<int>(key);
-  return v ? *v : def;
+  auto* v = GetValue<std::int64_t>(key);
+  return v && FitsInt(*v) ? static_cast<int>(*v) : def;
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { SetValue(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) { SetValue(key, static_cast<std::int64_t>(value)); }
+
+int PlayerPrefs::GetCheckedInt(std::string_view key, int def, const IntRange& range) {
+  auto& s = State();
+  if (!s.values.contains(key)) {
+    if (s.unusable.contains(key)) Report(key, "holds no usable value", Invariant::FormatInt(def));
+    return def;
+  }
+  auto* v = GetValue<std::int64_t>(key);
+  if (!v) {
+    Report(key, "holds " + Held(key) + ", not an int", Invariant::FormatInt(def));
+    return def;
+  }
+  if (*v >= range.min && *v <= range.max) return static_cast<int>(*v);
+  const bool below = *v < range.min;
+  const Outside outside = below ? range.below : range.above;
+  const int used = outside == Outside::Default ? def : below ? range.min : range.max;
+  Report(key,
+         "is " + Invariant::FormatInt(*v) + ", outside " + Invariant::FormatInt(range.min) + ".." +
+             Invariant::FormatInt(range.max),
+         Invariant::FormatInt(used));
+  return used;
+}
+
+std::string PlayerPrefs::GetCheckedString(std::string_view key, std::string_view def) {
+  auto& s = State();
+  if (auto* v = GetValue<std::string>(key)) return *v;
+  if (s.values.contains(key))
+    Report(key, "holds " + Held(key) + ", not a string", "'" + std::string(def) + "'");
+  else if (s.unusable.contains(key))
+    Report(key, "holds no usable value", "'" + std::string(def) + "'");
+  return std::string(def);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float def) {
   auto* v = GetValue<float>(key);
@@ -286,8 +406,11 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
   auto& s = State();
   auto it = s.values.find(key);
-  if (it == s.values.end()) return;
-  s.values.erase(it);
+  auto noValue = s.unusable.find(key);
+  if (it == s.values.end() && noValue == s.unusable.end()) return;
+  if (it != s.values.end()) s.values.erase(it);
+  if (noValue != s.unusable.end()) s.unusable.erase(noValue);
+  Forget(s.reported, key);
   MarkDirty(key);
 }
 
@@ -295,6 +418,8 @@ void PlayerPrefs::DeleteAll() {
   auto& s = State();
   s.values.clear();
   s.dirty.clear();
+  s.unusable.clear();
+  s.reported.clear();
   s.clearAll = true;
 }
 
@@ -308,14 +433,41 @@ void PlayerPrefs::Open(const std::string& file) {
   fs::path parent = fs::path(file).parent_path();
   if (!parent.empty()) Files::EnsureDirectory(parent.string());
 
+  std::error_code ec;
+  // A folder we may not look into may well hold the store.
+  const bool existed = fs::exists(file, ec) || ec == std::errc::permission_denied;
+  const bool empty = existed && fs::file_size(file, ec) == 0 && !ec;
+  // Asked before SQLite opens it: a store it can only read would get side
+  // files it could not write to either, and the next Open would fail on them.
+  if (existed && ::access(file.c_str(), R_OK | W_OK) != 0) {
+    const int why = errno;
+    if (why == EACCES || why == EPERM || why == EROFS) {
+      Log::Error("PlayerPrefs: store " + file + " cannot be opened (" + std::generic_category().message(why) +
+                 "); it is left as it is and preferences are kept in memory only");
+      return;
+    }
+  }
   try {
-    s.db = OpenAndLoad(file, s.values);
+    Opened opened = OpenAndLoad(file, s.values, s.unusable);
+    s.db = opened.db;
+    if (opened.fresh && empty)
+      Log::Warning("PlayerPrefs: store " + file + " is empty (0 bytes); starting a new store");
     return;
   } catch (const StoreError& e) {
-    if (e.code == SQLITE_BUSY || e.code == SQLITE_LOCKED) {
-      // Another process holds it: the file is fine, so keep it and run in memory.
-      Log::Error("PlayerPrefs: store " + file + " is in use (" + e.message +
-                 "); preferences are kept in memory only");
+    if (!e.damaged) {
+      // The file is not at fault: keep it for the next Open.
+      s.values.clear();
+      s.unusable.clear();
+      const int code = e.code & 0xff;
+      if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        Log::Error("PlayerPrefs: store " + file + " is in use (" + e.message +
+                   "); preferences are kept in memory only");
+      else if (existed || code == SQLITE_READONLY)
+        Log::Error("PlayerPrefs: store " + file + " cannot be opened (" + e.message +
+                   "); it is left as it is and preferences are kept in memory only");
+      else
+        Log::Error("PlayerPrefs: could not create a store at " + file + " (" + e.message +
+                   "); preferences are kept in memory only");
       return;
     }
     Log::Error("PlayerPrefs: store " + file + " is damaged or unreadable (" + e.message +
@@ -323,9 +475,10 @@ void PlayerPrefs::Open(const std::string& file) {
   }
   MoveAside(file);
   try {
-    s.db = OpenAndLoad(file, s.values);
+    s.db = OpenAndLoad(file, s.values, s.unusable).db;
   } catch (const StoreError& e) {
     s.values.clear();
+    s.unusable.clear();
     Log::Error("PlayerPrefs: could not create a new store at " + file + " (" + e.message +
                "); preferences are kept in memory only");
   }

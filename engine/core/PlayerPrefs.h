@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,21 @@ namespace engine {
 // A key holds one typed value: setting a float over an int replaces it, and
 // reading a key as another type than it holds gives the default (HasKey is
 // true for any type). A NaN float is stored as no value and reads back as the
-// default after a restart.
+// default after a restart. An integer the file holds beyond the int range
+// (written by something else) reads as the default through GetInt.
 //
-// A store that cannot be read (not a database, damaged, wrong schema) is logged
-// as an error, moved aside as <file>.damaged-<n> and replaced by an empty one.
+// Checked reads are for values read back from the store that the caller can
+// use only within a range. A stored value outside it, of another type, or of
+// no usable kind (no value, a blob) reads as the nearest bound or the default
+// and is logged as a warning naming the key and the file, once until the key
+// is written again. Nothing is written back: the file keeps what it holds.
+//
+// A store that cannot be used for now (no permission, read-only, in use by
+// another process) is logged as an error and left as it is: the run keeps its
+// preferences in memory only, and the next Open reads the file again. A store
+// that cannot be read (not a database, damaged, wrong schema) is logged as an
+// error, moved aside as <file>.damaged-<n> and replaced by an empty one. An
+// empty (0-byte) file is taken as a new store, with a warning.
 // Main thread only.
 class PlayerPrefs {
  public:
@@ -28,6 +40,19 @@ class PlayerPrefs {
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view def = "");
   static void SetString(std::string_view key, std::string_view value);
+  // What a checked read makes of an int beyond one end of its range.
+  enum class Outside { Nearest, Default };
+  // The ints a checked read accepts.
+  struct IntRange {
+    int min = INT_MIN;
+    int max = INT_MAX;
+    Outside below = Outside::Nearest;
+    Outside above = Outside::Nearest;
+  };
+  static int GetCheckedInt(std::string_view key, int def, const IntRange& range);
+  // Checked only for its type: anything but a string reads as `def`.
+  static std::string GetCheckedString(std::string_view key, std::string_view def = "");
+
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();

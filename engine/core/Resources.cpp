@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReset.h"
 
@@ -29,6 +30,9 @@ ResourcesState& State() {
   static ResourcesState s;
   return s;
 }
+
+// The game's data assets are a few kilobytes each; a bigger one is not one of them.
+constexpr std::size_t kMaxAssetBytes = 4u << 20;
 
 // The next run may read another folder, and must log its own errors again.
 const RunReset kReset{"engine.resources", [] { State() = ResourcesState{}; }};
@@ -105,13 +109,11 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(const std::string& rawPath, cons
   if (s.loading.empty()) s.lastLogged.clear();
   if (s.loading.count(path)) Throw(file + ": refers back to itself while loading");
 
-  auto text = Files::ReadAll(file);
-  if (!text) Throw(file + ": could not be read");
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Throw(file + ": invalid JSON: " + e.what());
+    doc = JsonDocument::Read(file, kMaxAssetBytes);
+  } catch (const ContentError& e) {
+    Throw(e.what());
   }
 
   std::shared_ptr<DataAsset> asset = make();

@@ -1,11 +1,12 @@
 #include "engine/core/Settings.h"
 
+#include <charconv>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Files.h"
+#include "engine/core/JsonDocument.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
@@ -63,22 +64,36 @@ T Lookup(std::string_view key, D def) {
     return T(def);
   }
 }
+
+// Shortest text that reads back as `v`, whatever the locale.
+template <class T>
+std::string Text(T v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : "?";
+}
+
+template <class T>
+T LookupRanged(std::string_view key, T def, T min, T max) {
+  const T v = Lookup<T>(key, def);
+  if (v >= min && v <= max) return v;
+  // Only an override can hold a NaN; it has no nearest bound.
+  const T used = v < min ? min : v > max ? max : def;
+  Log::Error(Find(key).second + ": field '" + std::string(key) + "': " + Text(v) + " is out of range [" + Text(min) +
+             ", " + Text(max) + "]; using " + Text(used));
+  return used;
+}
 }  // namespace
 
 void Settings::LoadFile(const std::string& path) {
-  auto text = Files::ReadAll(path);
-  if (!text) throw ContentError(path + ": settings file not found or unreadable");
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(path + ": invalid JSON: " + e.what());
-  }
+  nlohmann::json doc = JsonDocument::Read(path);
   if (!doc.is_object()) throw ContentError(path + ": expected an object at the top level");
   auto& s = State();
   s.file = std::move(doc);
   s.fileName = path;
 }
+
+const std::string& Settings::FileName() { return State().fileName; }
 
 void Settings::Reset() { State() = SettingsState{}; }
 
@@ -88,6 +103,10 @@ std::string Settings::GetString(std::string_view key, std::string_view def) {
 int Settings::GetInt(std::string_view key, int def) { return Lookup<int>(key, def); }
 float Settings::GetFloat(std::string_view key, float def) { return Lookup<float>(key, def); }
 bool Settings::GetBool(std::string_view key, bool def) { return Lookup<bool>(key, def); }
+int Settings::GetInt(std::string_view key, int def, int min, int max) { return LookupRanged(key, def, min, max); }
+float Settings::GetFloat(std::string_view key, float def, float min, float max) {
+  return LookupRanged(key, def, min, max);
+}
 
 void Settings::Set(std::string_view key, nlohmann::json value) {
   auto parts = SplitKey(key);

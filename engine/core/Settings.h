@@ -16,8 +16,11 @@ namespace engine {
 class Settings {
  public:
   // Replaces the file layer. Throws ContentError naming the file when it is
-  // missing, is not valid JSON or is not an object; the old values stay then.
+  // missing, unreadable, too big, not one valid JSON document or not an
+  // object; the old values stay then.
   static void LoadFile(const std::string& path);
+  // The file LoadFile read; empty when there is none.
+  static const std::string& FileName();
   // Drops the file and every override.
   static void Reset();
 
@@ -25,6 +28,11 @@ class Settings {
   static int GetInt(std::string_view key, int def);
   static float GetFloat(std::string_view key, float def);
   static bool GetBool(std::string_view key, bool def);
+  // For values with a sound range [min, max]: one outside it is logged as an
+  // error naming the key, where it came from, the value and the range, and
+  // the nearest bound is used (a quality of 99 is the best there is).
+  static int GetInt(std::string_view key, int def, int min, int max);
+  static float GetFloat(std::string_view key, float def, float min, float max);
 
   // Overrides one value; a null value removes the override.
   static void Set(std::string_view key, nlohmann::json value);

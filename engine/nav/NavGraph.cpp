@@ -1,7 +1,9 @@
 #include "engine/nav/NavGraph.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include <glm/geometric.hpp>
@@ -48,6 +50,102 @@ float GetF32(const uint8_t* p) {
   float f;
   std::memcpy(&f, &v, 4);
   return f;
+}
+
+template <class T>
+T Read(const std::vector<uint8_t>& tile, size_t offset) {
+  T v;
+  std::memcpy(&v, tile.data() + offset, sizeof(T));
+  return v;
+}
+
+constexpr uint64_t Align4(uint64_t n) { return (n + 3) & ~uint64_t{3}; }
+
+// Far beyond any arena; squared distances of such points stay finite.
+constexpr float kMaxCoordinate = 1e6f;
+// Smaller than any stage floor, in metres across.
+constexpr float kMinTileSize = 1.f;
+
+bool PointsInRange(const std::vector<uint8_t>& tile, uint64_t offset, int count) {
+  for (int i = 0; i < 3 * count; ++i) {
+    const float v = Read<float>(tile, offset + 4 * uint64_t(i));
+    if (!(std::abs(v) <= kMaxCoordinate)) return false;  // NaN too
+  }
+  return true;
+}
+
+// Detour trusts the counts and indices in tile data: a count past the end of
+// the buffer or an index past its table makes it read and write out of
+// bounds. A saved tile is checked against its own layout (the one
+// dtCreateNavMeshData writes) before Detour sees it. Empty when it is sound.
+std::string TileProblem(const std::vector<uint8_t>& tile) {
+  if (tile.size() < sizeof(dtMeshHeader)) return "tile data shorter than its header";
+  const auto h = Read<dtMeshHeader>(tile, 0);
+  if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return "not Detour tile data of this version";
+  for (int n : {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                h.bvNodeCount, h.offMeshConCount, h.offMeshBase})
+    if (n < 0) return "negative count in tile data";
+  if (h.polyCount == 0 || h.maxLinkCount == 0) return "tile has no polygons or no links";
+  const uint64_t polys = Align4(sizeof(dtMeshHeader)) + Align4(uint64_t{12} * h.vertCount);
+  const uint64_t links = polys + Align4(sizeof(dtPoly) * uint64_t(h.polyCount));
+  const uint64_t details = links + Align4(sizeof(dtLink) * uint64_t(h.maxLinkCount));
+  const uint64_t detailVerts = details + Align4(sizeof(dtPolyDetail) * uint64_t(h.detailMeshCount));
+  const uint64_t detailTris = detailVerts + Align4(uint64_t{12} * h.detailVertCount);
+  const uint64_t bvNodes = detailTris + Align4(uint64_t{4} * h.detailTriCount);
+  const uint64_t offMesh = bvNodes + Align4(sizeof(dtBVNode) * uint64_t(h.bvNodeCount));
+  const uint64_t end = offMesh + Align4(sizeof(dtOffMeshConnection) * uint64_t(h.offMeshConCount));
+  if (end != tile.size()) return "tile data size does not match its counts";
+  // Detour's nearest-point search finds no edge at all (and reads through a
+  // null pointer) when distances are NaN or infinite.
+  if (!PointsInRange(tile, offsetof(dtMeshHeader, bmin), 2) ||
+      !PointsInRange(tile, Align4(sizeof(dtMeshHeader)), h.vertCount) ||
+      !PointsInRange(tile, detailVerts, h.detailVertCount))
+    return "coordinate out of range";
+  // A search visits every tile slot its box overlaps; a tile a hair wide
+  // would make that millions of slots.
+  if (!(h.bmax[0] - h.bmin[0] >= kMinTileSize && h.bmax[2] - h.bmin[2] >= kMinTileSize && h.bmax[1] >= h.bmin[1]))
+    return "tile bounds too small";
+
+  for (int i = 0; i < h.polyCount; ++i) {
+    const auto p = Read<dtPoly>(tile, polys + sizeof(dtPoly) * size_t(i));
+    const bool offMeshLink = p.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+    if (p.getType() != DT_POLYTYPE_GROUND && !offMeshLink) return "polygon of unknown type";
+    if (offMeshLink ? p.vertCount != 2 : (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON))
+      return "polygon with a wrong vertex count";
+    for (int j = 0; j < p.vertCount; ++j) {
+      if (p.verts[j] >= h.vertCount) return "polygon vertex out of range";
+      if (!(p.neis[j] & DT_EXT_LINK) && p.neis[j] > h.polyCount) return "polygon neighbour out of range";
+    }
+    if (offMeshLink) continue;
+    if (i >= h.detailMeshCount) return "polygon without a detail mesh";
+    const auto d = Read<dtPolyDetail>(tile, details + sizeof(dtPolyDetail) * size_t(i));
+    if (uint64_t{d.vertBase} + d.vertCount > uint64_t(h.detailVertCount) ||
+        uint64_t{d.triBase} + d.triCount > uint64_t(h.detailTriCount))
+      return "detail mesh out of range";
+    // The search for the closest point on a polygon's outline needs at least
+    // one outline edge among its detail triangles.
+    bool outline = false;
+    for (int t = 0; t < d.triCount; ++t) {
+      const uint64_t at = detailTris + 4 * (uint64_t{d.triBase} + t);
+      for (int k = 0; k < 3; ++k) {
+        if (tile[at + k] >= p.vertCount + d.vertCount) return "detail triangle vertex out of range";
+        if (dtGetDetailTriEdgeFlags(tile[at + 3], k) & DT_DETAIL_EDGE_BOUNDARY) outline = true;
+      }
+    }
+    if (!outline) return "polygon detail mesh without an outline edge";
+  }
+  for (int i = 0; i < h.bvNodeCount; ++i) {
+    const auto n = Read<dtBVNode>(tile, bvNodes + sizeof(dtBVNode) * size_t(i));
+    if (n.i >= 0 ? n.i >= h.polyCount : (n.i == INT_MIN || -n.i > h.bvNodeCount - i))
+      return "bounding-volume node out of range";
+  }
+  for (int i = 0; i < h.offMeshConCount; ++i) {
+    const auto c = Read<dtOffMeshConnection>(tile, offMesh + sizeof(dtOffMeshConnection) * size_t(i));
+    if (c.poly >= h.polyCount ||
+        Read<dtPoly>(tile, polys + sizeof(dtPoly) * c.poly).getType() != DT_POLYTYPE_OFFMESH_CONNECTION)
+      return "off-mesh connection without its polygon";
+  }
+  return {};
 }
 
 // Owners for Recast's build stages.
@@ -212,6 +310,8 @@ bool NavGraph::Build(const NavGeometry& geometry, const NavGraphSettings& s, std
 }
 
 bool NavGraph::Load(std::vector<uint8_t> tile, std::string* error) {
+  if (auto problem = TileProblem(tile); !problem.empty())
+    return Fail(error, "navigation mesh data rejected: " + problem);
   // Detour links polygons inside the buffer it is given: hand it a copy.
   auto* copy = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
   if (!copy) return Fail(error, "out of memory");

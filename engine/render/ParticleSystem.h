@@ -61,6 +61,8 @@ class ParticleSystem : public Component {
   bool isPaused() const { return paused_; }
   bool isStopped() const { return !playing_ && !paused_; }
   int particleCount() const { return static_cast<int>(ages_.size()); }
+  // Ages of the living particles, in seconds (what a front end draws them by).
+  const std::vector<float>& particleAges() const { return ages_; }
   // Seconds into the current cycle.
   float time() const { return time_; }
   // The colour a particle of this age has, start colour × colour over lifetime.

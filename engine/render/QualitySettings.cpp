@@ -48,8 +48,7 @@ std::vector<std::string> QualitySettings::names() {
 int QualitySettings::GetQualityLevel() {
   if (S().level) return *S().level;
   const int n = static_cast<int>(names().size());
-  const int level = Settings::GetInt("quality.level", n - 1);
-  return level >= 0 && level < n ? level : n - 1;
+  return Settings::GetInt("quality.level", n - 1, 0, n - 1);
 }
 
 void QualitySettings::SetQualityLevel(int index, bool) {

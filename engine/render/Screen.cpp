@@ -24,9 +24,10 @@ void Hook() {
 }
 }  // namespace
 
-int Screen::width() { return S().width ? *S().width : Settings::GetInt("screen.width", 1080); }
-int Screen::height() { return S().height ? *S().height : Settings::GetInt("screen.height", 1920); }
-float Screen::dpi() { return Settings::GetFloat("screen.dpi", 440.f); }
+// Past 16K a size is a typing error, not a screen.
+int Screen::width() { return S().width ? *S().width : Settings::GetInt("screen.width", 1080, 1, 16384); }
+int Screen::height() { return S().height ? *S().height : Settings::GetInt("screen.height", 1920, 1, 16384); }
+float Screen::dpi() { return Settings::GetFloat("screen.dpi", 440.f, 1.f, 10000.f); }
 Rect Screen::safeArea() { return {0.f, 0.f, static_cast<float>(width()), static_cast<float>(height())}; }
 
 void Screen::SetResolution(int w, int h, bool full) {

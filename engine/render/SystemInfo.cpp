@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ std::string Squash(const std::string& s) {
 }
 }  // namespace
 
-int SystemInfo::systemMemorySize() { return Settings::GetInt("system.memoryMB", 4096); }
+int SystemInfo::systemMemorySize() { return Settings::GetInt("system.memoryMB", 4096, 1, std::numeric_limits<int>::max()); }
 
 GraphicsDeviceType SystemInfo::ParseGraphicsDeviceType(const std::string& name) {
   const std::string key = Squash(name);
@@ -56,9 +57,12 @@ std::string SystemInfo::graphicsDeviceName() { return Settings::GetString("syste
 std::string SystemInfo::graphicsDeviceVersion() {
   return Settings::GetString("system.graphicsVersion", GraphicsDeviceTypeName(graphicsDeviceType()));
 }
-int SystemInfo::graphicsMemorySize() { return Settings::GetInt("system.graphicsMemoryMB", 1024); }
+int SystemInfo::graphicsMemorySize() {
+  return Settings::GetInt("system.graphicsMemoryMB", 1024, 1, std::numeric_limits<int>::max());
+}
 int SystemInfo::processorCount() {
-  return Settings::GetInt("system.processorCount", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  return Settings::GetInt("system.processorCount", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+                          1, std::numeric_limits<int>::max());
 }
 std::string SystemInfo::deviceModel() { return Settings::GetString("system.deviceModel", "Linux PC"); }
 std::string SystemInfo::operatingSystem() { return Settings::GetString("system.os", "Linux"); }

@@ -6,8 +6,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "game/core/DebugOverlay.h"
+#include "game/core/SavedRange.h"
 
-int FPSCounter::FPS() { return engine::PlayerPrefs::GetInt(kFpsKey, 0); }
+int FPSCounter::FPS() { return Kvh::Save::SavedRange::Int(kFpsKey, 0, Kvh::Save::SavedRange::kChoice); }
 void FPSCounter::SetFPS(int v) { engine::PlayerPrefs::SetInt(kFpsKey, v); }
 
 void FPSCounter::Awake() {

@@ -20,6 +20,7 @@
 #include "game/core/LevelLoader.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/localization/FontManagerBuiltIn.h"
 #include "game/localization/RollingAssetLoader.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
@@ -31,6 +32,7 @@ namespace Kvh::Core {
 namespace {
 using engine::Log;
 using engine::PlayerPrefs;
+using Save::SavedRange;
 using Save::SaveSystem;
 using SceneManagement::LevelLoader;
 
@@ -85,7 +87,7 @@ void GameManager::SetIsInGameEvent(bool v) { inGameEvent = v; }
 int GameManager::InGameEventLevel() { return inGameEventLevel; }
 void GameManager::SetInGameEventLevel(int v) { inGameEventLevel = v; }
 
-int GameManager::killSwitch() { return PlayerPrefs::GetInt("KillSwitch", -1); }
+int GameManager::killSwitch() { return SavedRange::Int("KillSwitch", -1, SavedRange::kProbeResult); }
 void GameManager::SetKillSwitch(int v) { PlayerPrefs::SetInt("KillSwitch", v); }
 
 int GameManager::LevelScene(int level) { return SaveSystem::ThemeOf(level) + 1; }
@@ -212,13 +214,13 @@ void GameManager::OnVantorelReadyEvent() {
 
 void GameManager::DayOneAttribution() {
   const auto now = engine::WallClock::UtcNow();
-  if (PlayerPrefs::GetInt("FirstInstall", 0) == 0) {
+  if (!SavedRange::Flag("FirstInstall")) {
     PlayerPrefs::SetInt("FirstInstall", 1);
     PlayerPrefs::SetString("Day1StartTime", FormatDayOneDate(now));
     return;
   }
-  if (PlayerPrefs::GetInt("Day1Player", 0) != 0) return;
-  const std::string stored = PlayerPrefs::GetString("Day1StartTime", "");
+  if (SavedRange::Flag("Day1Player")) return;
+  const std::string stored = SavedRange::String("Day1StartTime");
   const auto start = ParseDayOneDate(stored);
   if (!start) {
     Log::Warning("GameManager: Day1StartTime '" + stored + "' is not a date");
@@ -254,8 +256,8 @@ void GameManager::LoadNextScene() {
   OnBeforeNewLevel();
   int scene = LevelScene(SaveSystem::Level());
   const int snowRolling = SaveSystem::SnowRolling();
-  int a = PlayerPrefs::GetInt("SnowTheme", 0);
-  if (snowRolling == 1) a = PlayerPrefs::GetInt("RollingProgress", 0) % 11;
+  int a = SavedRange::Int("SnowTheme", 0, SavedRange::kAny);
+  if (snowRolling == 1) a = SavedRange::Int("RollingProgress", 0, SavedRange::kCount) % 11;
   if (snowRolling == 1 || snowRolling == 3) scene = SnowRollingScene(a, scene);
   LevelLoader::LoadLevel(scene);
 }
@@ -291,7 +293,7 @@ void GameManager::OnLevelFinish(bool won) {
   const auto labels = engine::FindObjectsOfType<LevelValueTest>(true);
   const int buildIndex = engine::SceneManager::ActiveIndex();
   if (SaveSystem::SnowRolling() == 1 && RollingAssetLoader::Instance)
-    RollingAssetLoader::Instance->UpdateAssets(PlayerPrefs::GetInt("RollingProgress", 0) % 11);
+    RollingAssetLoader::Instance->UpdateAssets(SavedRange::Int("RollingProgress", 0, SavedRange::kCount) % 11);
   for (LevelValueTest* label : labels)
     if (label->isEnd) label->UpdateEndLvlText();
   const int snowRace = SaveSystem::SnowRace();
@@ -302,7 +304,7 @@ void GameManager::OnLevelFinish(bool won) {
   if (buildIndex != 10 && snowRace == 1) {
     const int n = SaveSystem::Level() + (won ? 1 : 0);
     PlayerPrefs::SetInt("SnowABSnow" + std::to_string(n), 1);
-    SaveSystem::SetSnowProgress(SaveSystem::SnowProgress() + 1);
+    SaveSystem::SetSnowProgress(SavedRange::Add(SaveSystem::SnowProgress(), 1, SavedRange::kCount));
     SaveSystem::SetSnowRace(0);
   }
 }

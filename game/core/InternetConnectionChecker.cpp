@@ -18,7 +18,8 @@ void InternetConnectionChecker::OnDisable() {
 engine::Routine InternetConnectionChecker::CheckLoop() {
   while (true) {
     const std::string url = engine::Settings::GetString(kUrlSetting, kDefaultUrl);
-    const float timeout = engine::Settings::GetFloat(kTimeoutSetting, kDefaultTimeoutSeconds);
+    // Said in the log, where the request would quietly swap a bad one for its own.
+    const float timeout = engine::Settings::GetFloat(kTimeoutSetting, kDefaultTimeoutSeconds, 0.1f, 3600.f);
     request_ = engine::WebRequest::Get(url, timeout);
     co_await engine::WaitFor(request_);
     const bool offline = request_->result() != engine::WebResult::Success;

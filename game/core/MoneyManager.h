@@ -5,7 +5,8 @@
 // The player's coin balance. It lives in the preference store under "Cash"
 // (500 for a new player); every write reads the stored value first, so a
 // change made elsewhere through the store is never lost, stores the result at
-// once and then raises OnMoneyChange.
+// once and then raises OnMoneyChange. The balance is never negative: a
+// negative stored one reads as 0.
 class MoneyManager {
  public:
   static constexpr const char* kCashKey = "Cash";
@@ -18,8 +19,8 @@ class MoneyManager {
 
   static int GetCash();
   static void SetCash(int newAmount);
-  // A negative amount subtracts without a floor. The sum is taken in 64 bits
-  // and clamped to the int range, so a huge payout cannot wrap around.
+  // A negative amount subtracts, down to 0. The sum is taken in 64 bits and
+  // clamped, so a huge payout cannot wrap around.
   static int AddCash(int amount);
   // Never refuses and never goes below 0: callers check the price first.
   static void Purchase(int amount);

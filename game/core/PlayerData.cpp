@@ -76,6 +76,10 @@ std::string Decode(const std::string& bytes, MapInformationData& record) {
 
 std::string PlayerData::FilePath() { return engine::Files::Join(engine::Application::persistentDataPath(), kFileName); }
 
+std::string PlayerData::DecodeRecords(const std::string& bytes, MapInformationData& record) {
+  return Decode(bytes, record);
+}
+
 void PlayerData::Awake() {
   if (instance && instance.get() != this) {
     engine::Destroy(this);
@@ -106,6 +110,7 @@ void PlayerData::Load() {
 }
 
 void PlayerData::UseDefaultRecords() {
+  // At most SavedRange::kMaxLevel, whatever the store holds.
   int passed = Kvh::Save::SaveSystem::Level();
   brickCount.assign(passed > 0 ? passed : 0, kDefaultBricks);
   timerCount.assign(brickCount.size(), kDefaultTime);
@@ -118,6 +123,11 @@ void PlayerData::Save() const {
 }
 
 void PlayerData::AddNewData(int brick, float timer) {
+  // One more would make the file unreadable, and every record lost with it.
+  if (brickCount.size() >= MapInformationData::kMaxEntries) {
+    engine::Log::Warning("PlayerData: the play records are full; level not recorded");
+    return;
+  }
   brickCount.push_back(brick);
   timerCount.push_back(timer);
   Save();

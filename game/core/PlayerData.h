@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+struct MapInformationData;
+
 // The per-level play records (best block count and best time), on the game
 // manager's object. Loaded from "player2.data" in the persistent data folder
 // when created; the whole file is rewritten, atomically, after every change.
@@ -21,7 +23,8 @@ class PlayerData : public engine::Behaviour {
   std::vector<int> brickCount;
   std::vector<float> timerCount;
 
-  // Appends a record and saves the file.
+  // Appends a record and saves the file. Full records (as many as the file
+  // can hold) are logged and left as they are.
   void AddNewData(int brick, float timer);
   // Keeps the better values of record `index` (more blocks, less time) and
   // saves the file. An index outside the records is logged and changes
@@ -29,6 +32,9 @@ class PlayerData : public engine::Behaviour {
   void UpdateData(int index, int brick, float timer);
 
   static std::string FilePath();
+  // Reads the bytes of a records file into `record`: empty on success, else
+  // why they are not play records (the file is then ignored).
+  static std::string DecodeRecords(const std::string& bytes, MapInformationData& record);
 
  protected:
   // A second copy destroys itself (the component, not its object).

@@ -5,12 +5,14 @@ namespace Kvh::Save {
 
 // Typed face of the preference store for progress counters, flags and A/B
 // values. Nothing is cached: every call reads or writes its key at once, so a
-// value written anywhere is seen by the next read everywhere.
+// value written anywhere is seen by the next read everywhere. Every read is
+// checked against the key's SavedRange.
 class SaveSystem {
  public:
   static constexpr int PlayLoopForEachTheme() { return 3; }
 
   static int Level();
+  // Held within SavedRange::kLevel: past the cap the level stays at it.
   static void SetLevel(int v);
   // Attempts at the saved level; the key follows the level at each call.
   static int LevelAttempt();
@@ -24,7 +26,8 @@ class SaveSystem {
   // Defaults to the current saved level.
   static int LasCastleCompletionLevel();
   static void SetLasCastleCompletionLevel(int v);
-  // Adding setters: the argument is the amount spent or earned, not the total.
+  // Adding setters: the argument is the amount spent or earned, not the total,
+  // which stays within 0..INT_MAX.
   static int TotalCoinSpent();
   static void SetTotalCoinSpent(int amount);
   static int TotalCoinEarn();

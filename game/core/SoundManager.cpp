@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/ui/UnlockableObjectBase.h"
 
 namespace Kvh::Core {
@@ -44,7 +44,7 @@ void SoundManager::Update() {
   }
 }
 
-bool SoundManager::SoundOn() { return engine::PlayerPrefs::GetInt("SoundOn", 1) != 0; }
+bool SoundManager::SoundOn() { return Save::SavedRange::Flag("SoundOn", true); }
 
 SoundManager::Clip SoundManager::Pick(const Clip& clip, const char* name) {
   if (clip) return clip;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "game/core/KvhVib.h"
 #include "game/core/MoneyManager.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/localization/NoAdsImageAddressableLoader.h"
@@ -41,7 +41,7 @@ void UIManager::Awake() {
       StartRoutine(loader->LoadSprite());
   }
   Kvh::Core::GameManager::Playable.Add(this, &UIManager::DestroyCanvases);
-  platform::Haptics().SetHapticsActive(engine::PlayerPrefs::GetInt("VibrationOn", 1) == 1);
+  platform::Haptics().SetHapticsActive(Kvh::Save::SavedRange::Flag("VibrationOn", true));
 }
 
 void UIManager::OnDestroy() {

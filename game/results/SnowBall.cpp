@@ -6,7 +6,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/CollisionIgnoreSetter.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
@@ -25,9 +25,9 @@
 #include "game/results/StandingHolder.h"
 #include "game/ui/UnlockableObjectBase.h"
 
-using engine::PlayerPrefs;
 using Kvh::Entity::Collectibles::ICollectible;
 using Kvh::Entity::Environment::LevelEnd::StandingHolder;
+using Kvh::Save::SavedRange;
 using Kvh::Save::SaveSystem;
 using Kvh::Unlockables::UnlockableObjectBase;
 using Kvh::Unlockables::UnlockableType;
@@ -65,7 +65,7 @@ engine::Routine SnowBall::SetUp() {
   _cch = runner->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
 
   if (auto* selector = GetComponentInParent<Kvh::DataHolders::IColorSelector>())
-    if (PlayerPrefs::GetInt("bridgeType", 0) == 0) GetSnowColor(selector->Color());
+    if (SavedRange::Int("bridgeType", 0, SavedRange::kChoice) == 0) GetSnowColor(selector->Color());
 
   if (auto* cch = _cch.get())
     if (auto* holder = cch->GetHolder()) {
@@ -78,7 +78,7 @@ engine::Routine SnowBall::SetUp() {
 void SnowBall::GetSnowColor(engine::Color color) {
   const int rolling = SaveSystem::SnowRolling();
   // A rolling theme brings its own ball material.
-  if ((rolling == 1 || rolling == 3) && PlayerPrefs::GetInt("SnowTheme", 0) != 0) return;
+  if ((rolling == 1 || rolling == 3) && SavedRange::Int("SnowTheme", 0, SavedRange::kAny) != 0) return;
   auto* renderer = snowMaterial.get();
   if (!renderer) return;
   float h = 0.f, s = 0.f, v = 0.f;
@@ -106,7 +106,7 @@ void SnowBall::FixedUpdate() {
   if (!cch) return;
   engine::Animator* animator = _playerAnimator.get();
 
-  if (isInBridge && PlayerPrefs::GetInt("lava", 0) == 1) {
+  if (isInBridge && SavedRange::Flag("lava")) {
     if (animator) animator->SetBool("SnowRide", true);
   } else if (animator) {
     animator->SetBool("SnowRide", false);

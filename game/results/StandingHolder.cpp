@@ -50,7 +50,7 @@ void StandingHolder::OnTriggerEnter(engine::Collider& other) {
     const int n = playerHandler->ballCount();
     PlayerGAHandler::blockCountOnEnd = n;
     CastleStageStart(n);
-    Achievement::Saves::ExtraBlockTotalSave::Save(Achievement::Saves::ExtraBlockTotalSave::GetValue() + n);
+    Achievement::Saves::ExtraBlockTotalSave::Add(n);
     AllDesignEvent::ShowScreenEvent("PlayerBlockCountOnWin", n);
   }
   if (engine::SceneManager::ActiveIndex() == kBossBonusScene) return;

@@ -1,11 +1,11 @@
 #include "game/ui/UnlockableObjectBase.h"
 
-#include "engine/core/PlayerPrefs.h"
+#include "game/core/SavedRange.h"
 
 namespace Kvh::Unlockables {
 
 int UnlockableObjectBase::GetSelectedIndex(UnlockableType type) {
-  return engine::PlayerPrefs::GetInt(NameOf(type) + "Save" + "Selected", 0);
+  return Save::SavedRange::Int(NameOf(type) + "Save" + "Selected", 0, Save::SavedRange::kChoice);
 }
 
 void UnlockableObjectBase::FromJson(const engine::JsonReader&) {}

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
@@ -16,6 +19,7 @@
 #include "platform/LocalPublisher.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
+#include "platform/StateFile.h"
 
 using platform::Journal;
 
@@ -213,4 +217,90 @@ TEST_F(JournalTest, ShortHeadlessRunRecordsTheSdkInitialisationWithoutSecrets) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
     EXPECT_FALSE(engine::Log::Contains(secret)) << secret;
   }
+}
+
+// `fennoclide --journal PATH` must never cost the player a file: the game's
+// own files are refused however the path reaches them.
+TEST_F(JournalTest, SetFileRefusesTheGamesFilesAndTakesNewFilesAndEarlierJournals) {
+  namespace fs = std::filesystem;
+  // Beside the data folder, not in it.
+  const fs::path outside = world.dataDir() + "-out";
+  fs::create_directories(outside / "sub");
+  struct RemoveOutside {
+    fs::path dir;
+    ~RemoveOutside() { fs::remove_all(dir); }
+  } removeOutside{outside};
+  const std::string content = (outside / "content").string();
+  fs::create_directories(content + "/resources/Shop");
+  engine::Files::WriteAtomic(content + "/resources/Shop/item.json", R"({"price": 3})");
+  engine::Resources::SetContentRoot(content);
+  const std::string settings = (outside / "settings.json").string();
+  engine::Files::WriteAtomic(settings, R"({"platform": {"journal": {"queries": true}}})");
+  engine::Settings::LoadFile(settings);
+  platform::local::Publisher().SetOwned("com.game.noads", true);  // the store's state file
+  const std::string state = platform::StateFile::PathOf("platform-publisher.json");
+  const std::string prefs = engine::Files::Join(world.dataDir(), "prefs.sqlite");
+  engine::PlayerPrefs::SetInt("seen", 1);
+  engine::PlayerPrefs::Save();
+  ASSERT_TRUE(fs::exists(prefs));
+  fs::create_symlink(prefs, outside / "prefs-link");
+  fs::create_hard_link(state, outside / "state-link");
+  engine::Files::WriteAtomic((outside / "notes.txt").string(), "my own notes\n");
+  Journal::Append("haptics", "haptic");
+  ASSERT_TRUE(Journal::WriteTo((outside / "earlier.jsonl").string()));
+  engine::Files::WriteAtomic((outside / "empty.jsonl").string(), "");
+
+  const struct {
+    std::string path;
+    const char* refusal;  // nullptr: taken
+  } cases[] = {
+      {prefs, "data folder"},
+      {state, "data folder"},
+      {(outside / "prefs-link").string(), "data folder"},
+      {(outside / "state-link").string(), "data folder"},
+      {settings, "the settings file"},
+      {(outside / "sub/../settings.json").string(), "the settings file"},
+      {content + "/resources/Shop/item.json", "content folder"},
+      {content + "/resources/new.jsonl", "content folder"},
+      {(outside / "notes.txt").string(), "something other than a journal"},
+      {(outside / "new.jsonl").string(), nullptr},
+      {(outside / "earlier.jsonl").string(), nullptr},
+      {(outside / "empty.jsonl").string(), nullptr},
+      {engine::Files::Join(world.dataDir(), "new.jsonl"), nullptr},
+      {"/dev/null", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto before = engine::Files::ReadAll(c.path);
+    engine::Log::Clear();
+    const std::string why = Journal::Refusal(c.path);
+    const bool taken = Journal::SetFile(c.path);
+    Journal::Append("haptics", "haptic");
+    Journal::SetFile("");
+    if (!c.refusal) {
+      EXPECT_TRUE(taken);
+      EXPECT_EQ(why, "");
+      continue;
+    }
+    EXPECT_FALSE(taken);
+    EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Journal: will not write " + c.path));
+    EXPECT_EQ(engine::Files::ReadAll(c.path), before);
+  }
+  EXPECT_FALSE(fs::exists(content + "/resources/new.jsonl"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("seen"), 1);
+}
+
+TEST_F(JournalTest, AFailedWriteIsLoggedOnceAndTheLostLinesAreCounted) {
+  ASSERT_TRUE(Journal::SetFile("/dev/full"));
+  EXPECT_EQ(Journal::FileError(), "");
+  for (int i = 0; i < 3; ++i) Journal::Append("haptics", "haptic");
+  EXPECT_EQ(Journal::FileError(), "could not write /dev/full (No space left on device); 3 lines lost");
+  EXPECT_EQ(engine::Log::Count("Journal: could not write /dev/full (No space left on device)"), 1);
+  EXPECT_EQ(Journal::Count("haptics", "haptic"), 3) << "the lines kept in memory are whole";
+  // A new file starts a new record.
+  ASSERT_TRUE(Journal::SetFile(engine::Files::Join(world.dataDir(), "after.jsonl")));
+  Journal::Append("haptics", "haptic");
+  EXPECT_EQ(Journal::FileError(), "");
+  EXPECT_EQ(ReadLines(Journal::File()).size(), 4u);
 }

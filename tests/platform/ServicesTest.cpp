@@ -102,6 +102,56 @@ TEST_F(NotificationsTest, DamagedScheduleFileStartsEmpty) {
   EXPECT_EQ(pending[0].id, 3);
 }
 
+TEST_F(NotificationsTest, NumbersOutOfRangeInTheScheduleFileAreDamageNotOverflow) {
+  using Time = engine::WallClock::time_point;
+  using std::chrono::milliseconds;
+  const Time epoch{}, year2100{milliseconds(4102444800000)};
+  const Time latest{std::chrono::duration_cast<milliseconds>(engine::WallClock::duration::max())};
+  struct Case {
+    const char* record;
+    int id;         // as loaded
+    Time fireTime;  // as loaded
+    int nextId;     // given to the next notification scheduled
+  };
+  const Case cases[] = {
+      {R"({"id": 1e300, "fireTimeMs": 4102444800000})", 0, year2100, 1},
+      {R"({"id": 4.5, "fireTimeMs": -1e300})", 0, epoch, 1},
+      {R"({"id": 2147483647, "fireTimeMs": 9223372036854775000})", 2147483647, latest, 2147483647},
+      {R"({"id": 7, "fireTimeMs": -5, "repeatSeconds": 9e18})", 7, epoch, 8},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine::Files::WriteAtomic(platform::StateFile::PathOf(platform::LocalNotifications::FileName()),
+                                           std::string(R"({"pending": [)") + c.record + "]}"));
+    world.Restart();
+    auto& n = platform::Notifications();
+    auto pending = n.PendingNotifications();
+    ASSERT_EQ(pending.size(), 1u) << c.record;
+    EXPECT_EQ(pending[0].id, c.id) << c.record;
+    EXPECT_EQ(pending[0].fireTime, c.fireTime) << c.record;
+    EXPECT_LE(pending[0].repeatInterval, std::chrono::years(101)) << c.record;
+    n.Initialize({{"day1", "Day one", ""}});
+    EXPECT_EQ(n.Schedule(Reminder("day1", 1, "next")), c.nextId) << c.record;
+    world.Step();  // delivers what is due
+  }
+}
+
+TEST_F(NotificationsTest, ARepeatMissedForYearsMovesToItsNextTimeInOneDelivery) {
+  // Fire time 1970, repeating every second: years of missed repeats.
+  ASSERT_TRUE(engine::Files::WriteAtomic(platform::StateFile::PathOf(platform::LocalNotifications::FileName()),
+                                         R"({"pending": [{"id": 1, "title": "tick", "fireTimeMs": 0,
+                                             "repeatSeconds": 1}]})"));
+  world.Restart();
+  std::vector<std::string> delivered;
+  platform::Notifications().OnNotificationDelivered.Add(
+      [&](const platform::LocalNotification& x) { delivered.push_back(x.title); });
+  world.Step();
+  EXPECT_EQ(delivered, std::vector<std::string>{"tick"});
+  auto pending = platform::Notifications().PendingNotifications();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_GT(pending[0].fireTime, engine::WallClock::UtcNow());
+  EXPECT_LE(pending[0].fireTime, engine::WallClock::UtcNow() + std::chrono::seconds(1));
+}
+
 TEST(AchievementsTest, LoginSubmitAndLoadWithStateKeptAcrossARestart) {
   engine::testing::World world;
   auto& a = platform::Achievements();

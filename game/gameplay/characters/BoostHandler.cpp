@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/gameplay/characters/CharacterControllerMovementBase.h"
 #include "game/gameplay/characters/ICharacterCollectibleHandler.h"
 #include "game/gameplay/world/ICharacterPassableHandler.h"
@@ -22,7 +23,7 @@ void BoostHandler::Awake() {
   _passableHandler = GetComponent<Entity::Passables::ICharacterPassableHandler>();
   _movement = GetComponent<CharacterControllerMovementBase>();
   _collectibleHandler = GetComponent<Entity::Collectibles::Collectors::ICharacterCollectibleHandler>();
-  if (PlayerPrefs::GetInt(kStartWithCastleReward, 0) == 1) StartRoutine(CastleReward());
+  if (Save::SavedRange::Flag(kStartWithCastleReward)) StartRoutine(CastleReward());
 }
 
 void BoostHandler::OnEnable() {
@@ -58,7 +59,7 @@ void BoostHandler::AddBlocks(int count) {
 engine::Routine BoostHandler::CastleReward() {
   co_await engine::Wait(1.f);
   // Checked again: the key may have been spent meanwhile.
-  if (PlayerPrefs::GetInt(kStartWithCastleReward, 0) != 1) co_return;
+  if (!Save::SavedRange::Flag(kStartWithCastleReward)) co_return;
   // Spent on disk before the blocks come, so a killed process never pays twice.
   PlayerPrefs::SetInt(kStartWithCastleReward, 0);
   PlayerPrefs::Save();
@@ -72,7 +73,7 @@ engine::Routine BoostHandler::StartBoost() {
   engine::Log::Info("BOOST MESSAGE RECEIVED");
   if (!InBonusScene()) {
     int amount = kStartBoostBlocks;
-    if (PlayerPrefs::GetInt(kStartWith25, 0) == 1) {
+    if (Save::SavedRange::Flag(kStartWith25)) {
       PlayerPrefs::SetInt(kStartWith25, 0);
       PlayerPrefs::Save();
       amount = kStartBoost25Blocks;

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/world/AtlasHolderSO.h"
 #include "game/gameplay/world/CollectibleBase.h"
@@ -124,7 +125,8 @@ void CharacterCollectibleHandler::GrabCollectible(ICollectible* collectible, boo
   collectibles_.emplace_back(collectible);
   if (notr) collectible->SetColor(color, mat);
   OnCollectibleCollect();
-  SaveSystem::SetTotalCollectedCollectible(SaveSystem::TotalCollectedCollectible() + 1);
+  SaveSystem::SetTotalCollectedCollectible(
+      Save::SavedRange::Add(SaveSystem::TotalCollectedCollectible(), 1, Save::SavedRange::kCount));
 }
 
 void CharacterCollectibleHandler::InterractCoinCollectible(ICollectible* collectible) {

@@ -7,11 +7,13 @@
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 
 namespace Kvh::Entity::Environment::Spawners {
 
 using engine::PlayerPrefs;
 using Kvh::Core::GameManager;
+using Kvh::Save::SavedRange;
 using Kvh::Save::SaveSystem;
 
 int ArenaSpawner::GetIndexOfArena(const std::string& name) {
@@ -48,16 +50,16 @@ std::string ArenaSpawner::ChooseArena(const std::vector<std::string>& arena, int
   std::string name = arena[static_cast<size_t>(index)];
 
   // The snow race always goes by the saved level, whatever the target.
-  const int snowAb = PlayerPrefs::GetInt("SnowABSnow" + std::to_string(saved), 0);
-  const int restart = PlayerPrefs::GetInt("SnowRestart", 0);
+  const int snowAb = SavedRange::Int("SnowABSnow" + std::to_string(saved), 0, SavedRange::kFlag);
+  const int restart = SavedRange::Int("SnowRestart", 0, SavedRange::kFlag);
   const int rolling = SaveSystem::SnowRolling();
   if ((restart == 1 || (snowAb == 0 && (saved + 1) % 5 == 0)) && rolling != 3) {
     if (rolling == 1) {
-      const int progress = PlayerPrefs::GetInt("RollingProgress", 0);
+      const int progress = SavedRange::Int("RollingProgress", 0, SavedRange::kCount);
       const int theme = progress % 11;
       PlayerPrefs::SetInt("SnowThemeProgress", theme);
       PlayerPrefs::SetInt("SnowTheme", theme);
-      PlayerPrefs::SetInt("RollingProgress", progress + 1);
+      PlayerPrefs::SetInt("RollingProgress", SavedRange::Add(progress, 1, SavedRange::kCount));
     }
     PlayerPrefs::SetInt("SnowRestart", 0);
     SaveSystem::SetSnowRace(1);
@@ -66,7 +68,7 @@ std::string ArenaSpawner::ChooseArena(const std::vector<std::string>& arena, int
     else
       engine::Log::Error("ArenaSpawner: a snow race without snow arenas; keeping '" + name + "'");
   }
-  if (PlayerPrefs::GetInt("SnowThemeActive", 0) == 1 && rolling == 3) {
+  if (SavedRange::Flag("SnowThemeActive") && rolling == 3) {
     SaveSystem::SetSnowRace(1);
     if (auto snow = SnowStage(); !snow.empty())
       name = snow;

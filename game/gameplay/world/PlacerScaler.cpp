@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "game/core/SavedRange.h"
 
 void PlacerScaler::Start() {
-  if (engine::PlayerPrefs::GetInt("straight", 0) == 0) {
+  if (!Kvh::Save::SavedRange::Flag("straight")) {
     gameObject()->SetActive(false);
     return;
   }

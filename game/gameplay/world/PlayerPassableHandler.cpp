@@ -27,7 +27,7 @@ void PlayerPassableHandler::ChangeStage(IPassable* passable, int amount) {
   if (auto* sound = Core::SoundManager::instance.get()) sound->PlayGateOpenSound();
   PlayerGAHandler::StageFinished();
   OnPlayerStageChange(stageIndex, passable, amount);
-  Achievement::Saves::PassedBridgeSave::Save(Achievement::Saves::PassedBridgeSave::GetValue() + 1);
+  Achievement::Saves::PassedBridgeSave::Add(1);
   OnPassedBridge();
 }
 

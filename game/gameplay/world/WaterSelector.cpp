@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/SavedRange.h"
 #include "game/gameplay/world/SkyboxMaterial.h"
 
 using Kvh::Save::SaveSystem;
@@ -29,7 +29,7 @@ void WaterSelector::Awake() {
   const engine::Template sea = engine::Template::Find(kSea);
   const int rolling = SaveSystem::SnowRolling();
   if (SaveSystem::SnowRace() == 1 &&
-      (engine::PlayerPrefs::GetInt("SnowTheme", 0) == 0 || (rolling != 1 && rolling != 3))) {
+      (Kvh::Save::SavedRange::Int("SnowTheme", 0, Kvh::Save::SavedRange::kAny) == 0 || (rolling != 1 && rolling != 3))) {
     const int pick = engine::Random::Range(1, 5);
     if (pick <= 3) {
       const std::string path = kSkyPrefix + std::to_string(pick);

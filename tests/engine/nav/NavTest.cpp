@@ -2,6 +2,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <cstddef>
+#include <cstring>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -155,12 +160,43 @@ TEST_F(NavTest, DamagedBytesAreRejectedAndTheGraphKept) {
     b[at] = v;
     return b;
   };
+  // Tile data changed behind a header whose size and checksum are made to
+  // match again, as a forged or badly baked cache would be: Detour trusts the
+  // tile's counts and indices, so these must never reach it.
+  constexpr size_t kTile = 36;
+  dtMeshHeader header;
+  std::memcpy(&header, good.data() + kTile, sizeof header);
+  const size_t verts = kTile + ((sizeof(dtMeshHeader) + 3) & ~size_t{3});
+  const size_t polys = verts + 12 * size_t(header.vertCount);
+  const size_t details =
+      polys + sizeof(dtPoly) * size_t(header.polyCount) + sizeof(dtLink) * size_t(header.maxLinkCount);
+  auto forged = [&](size_t at, const void* value, size_t n) {
+    auto b = good;
+    std::memcpy(b.data() + at, value, n);
+    uint32_t sum = 2166136261u, size = uint32_t(b.size() - kTile);
+    for (size_t i = kTile; i < b.size(); ++i) sum = (sum ^ b[i]) * 16777619u;
+    std::memcpy(b.data() + 8, &size, 4);
+    std::memcpy(b.data() + 12, &sum, 4);
+    return b;
+  };
+  const int morePolys = header.polyCount + 40;
+  const uint16_t farVertex = 0xfff0;
+  const uint8_t noTriangles = 0;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float hairWide = header.bmin[0] + 1e-6f;
   const std::vector<Case> cases = {
       {"empty", {}, "not a navigation graph"},
       {"magic", with(0, 'X'), "not a navigation graph"},
       {"version", with(4, 2), "unsupported navigation graph version 2"},
       {"truncated", std::vector<uint8_t>(good.begin(), good.end() - 10), "truncated"},
       {"payload", with(good.size() - 5, static_cast<uint8_t>(good[good.size() - 5] ^ 0xff)), "checksum"},
+      {"polygon count past the data", forged(kTile + offsetof(dtMeshHeader, polyCount), &morePolys, 4),
+       "does not match its counts"},
+      {"polygon vertex", forged(polys + offsetof(dtPoly, verts), &farVertex, 2), "vertex out of range"},
+      {"detail mesh without triangles", forged(details + offsetof(dtPolyDetail, triCount), &noTriangles, 1),
+       "outline edge"},
+      {"vertex coordinate", forged(verts, &nan, 4), "coordinate out of range"},
+      {"tile a hair wide", forged(kTile + offsetof(dtMeshHeader, bmax), &hairWide, 4), "tile bounds too small"},
   };
   for (const Case& c : cases) {
     engine::Log::Clear();

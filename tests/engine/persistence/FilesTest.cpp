@@ -89,6 +89,48 @@ TEST_F(FilesTest, WriteAtomicKeepsTheOldFileWhenWritingFails) {
   EXPECT_TRUE(Log::Contains(engine::LogLevel::Error, "no/such/save.dat"));
 }
 
+TEST_F(FilesTest, ReadTellsMissingFromUnreadableAndRefusesOversizeFilesUnread) {
+  const std::string text = dir.Write("state.json", "{\"a\": 1}");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  fs::create_directory(dir / "folder");
+  const struct {
+    const char* name;
+    std::string path;
+    std::size_t limit;
+    Files::ReadStatus status;
+    const char* error;
+  } cases[] = {
+      {"a file", text, 64, Files::ReadStatus::Ok, ""},
+      {"a file exactly at the limit", text, 8, Files::ReadStatus::Ok, ""},
+      {"absent", dir / "absent.json", 64, Files::ReadStatus::Missing, "not found"},
+      {"under a file", text + "/inner", 64, Files::ReadStatus::Missing, "not found"},
+      {"a folder", dir / "folder", 64, Files::ReadStatus::NotAFile, "is a folder"},
+      // Opening a FIFO with no writer must not hang.
+      {"a FIFO", dir / "pipe", 64, Files::ReadStatus::NotAFile, "not a regular file"},
+      {"one byte too big", text, 7, Files::ReadStatus::TooBig, "is 8 bytes, more than the 7 allowed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = Files::Read(c.path, c.limit);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.ok(), c.status == Files::ReadStatus::Ok);
+    EXPECT_EQ(r.bytes, r.ok() ? "{\"a\": 1}" : "");
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+
+  // Root reads whatever the permissions say, so the child drops to an ordinary user.
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::permissions(text, fs::perms::owner_write);
+  int status = RunInChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+    const auto r = Files::Read(text, 64);
+    return r.status == Files::ReadStatus::Unreadable && r.error.find("Permission denied") != std::string::npos ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "an unreadable file did not read as Unreadable";
+  EXPECT_TRUE(Log::Lines().empty()) << "Read leaves the logging to its caller";
+}
+
 TEST_F(FilesTest, EnsureDirectoryCreatesNestedFoldersAndRefusesFiles) {
   EXPECT_TRUE(Files::EnsureDirectory(dir / "a/b/c"));
   EXPECT_TRUE(fs::is_directory(dir / "a/b/c"));

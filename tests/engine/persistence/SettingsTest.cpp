@@ -90,6 +90,50 @@ TEST_F(SettingsTest, WrongTypeLogsTheKeyAndFileAndUsesTheDefault) {
   EXPECT_TRUE(Log::Contains("settings override: field 'a.flag': expected a boolean"));
 }
 
+TEST_F(SettingsTest, RangedValuesOutsideTheirRangeAreLoggedAndTakeTheNearestBound) {
+  const std::string file = WriteSettings(R"({
+    "screen": {"width": -1080, "height": 16384, "dpi": 0.5},
+    "quality": {"level": 99},
+    "probe": {"timeoutSeconds": -3},
+    "label": "wide"
+  })");
+  Settings::LoadFile(file);
+  const struct {
+    const char* key;
+    std::function<double()> get;
+    double expected;
+    const char* logged;  // after "field '<key>': "; nullptr: nothing is logged
+  } cases[] = {
+      {"screen.width", [] { return Settings::GetInt("screen.width", 1080, 1, 16384); }, 1,
+       "-1080 is out of range [1, 16384]; using 1"},
+      {"screen.height", [] { return Settings::GetInt("screen.height", 1920, 1, 16384); }, 16384, nullptr},
+      {"quality.level", [] { return Settings::GetInt("quality.level", 2, 0, 2); }, 2, "99 is out of range [0, 2]; using 2"},
+      {"probe.timeoutSeconds", [] { return Settings::GetFloat("probe.timeoutSeconds", 5.f, 0.1f, 3600.f); }, 0.1f,
+       "-3 is out of range [0.1, 3600]; using 0.1"},
+      {"screen.dpi", [] { return Settings::GetFloat("screen.dpi", 440.f, 1.f, 10000.f); }, 1, "0.5 is out of range [1, 10000]"},
+      {"screen.depth", [] { return Settings::GetInt("screen.depth", 24, 1, 64); }, 24, nullptr},
+      {"label", [] { return Settings::GetInt("label", 5, 1, 10); }, 5, "expected an integer, found a string"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Log::Clear();
+    EXPECT_DOUBLE_EQ(c.get(), c.expected);
+    if (!c.logged) {
+      EXPECT_TRUE(Log::Lines().empty());
+      continue;
+    }
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(Log::Lines()[0].text.find(file + ": field '" + c.key + "': " + c.logged), std::string::npos)
+        << Log::Lines()[0].text;
+  }
+
+  Log::Clear();
+  Settings::Set("quality.level", -4);
+  EXPECT_EQ(Settings::GetInt("quality.level", 2, 0, 2), 0);
+  EXPECT_TRUE(Log::Contains("settings override: field 'quality.level': -4 is out of range [0, 2]; using 0"));
+}
+
 TEST_F(SettingsTest, UnusableFileThrowsNamingItAndKeepsThePreviousValues) {
   Settings::LoadFile(WriteSettings(R"({"kept": 1})"));
   const struct {
@@ -100,6 +144,10 @@ TEST_F(SettingsTest, UnusableFileThrowsNamingItAndKeepsThePreviousValues) {
       {"missing.json", nullptr, "not found"},
       {"broken.json", R"({"a": 1,)", "invalid JSON"},
       {"list.json", "[1, 2]", "expected an object"},
+      // The JSON library cannot hold these numbers; the message says where they are.
+      {"overflow.json", R"({"screen": {"width": 1e999}})", "in field 'screen.width': number overflow"},
+      {"deep-overflow.json", R"({"tiers": [{"memoryMB": 1}, {"memoryMB": -1e400}]})",
+       "in field 'tiers[1].memoryMB': number overflow"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,8 +44,8 @@ TEST(MoneyManager, ChangesAreStoredThenAnnouncedOnceWithPurchaseFlooredAtZero) {
       {"AddCash(100)", [] { return MoneyManager::AddCash(100); }, 600},
       {"Purchase(700) on 600", [] { MoneyManager::Purchase(700); return MoneyManager::Cash; }, 0},
       {"SetCash(0)", [] { MoneyManager::SetCash(0); return MoneyManager::Cash; }, 0},
-      {"AddCash(-30) has no floor", [] { return MoneyManager::AddCash(-30); }, -30},
-      {"Purchase(5) on -30", [] { MoneyManager::Purchase(5); return MoneyManager::Cash; }, 0},
+      {"AddCash(-30) on 0 stops at 0", [] { return MoneyManager::AddCash(-30); }, 0},
+      {"Purchase(5) on 0", [] { MoneyManager::Purchase(5); return MoneyManager::Cash; }, 0},
       {"SetCash(250)", [] { MoneyManager::SetCash(250); return MoneyManager::Cash; }, 250},
       {"Purchase(250) exactly", [] { MoneyManager::Purchase(250); return MoneyManager::Cash; }, 0},
   };
@@ -72,8 +72,10 @@ TEST(MoneyManager, WritesStartFromTheStoreNotTheMirrorAndNeverWrapAround) {
 
   MoneyManager::SetCash(INT_MAX - 10);
   EXPECT_EQ(MoneyManager::AddCash(1000), INT_MAX);
-  MoneyManager::SetCash(INT_MIN + 10);
-  EXPECT_EQ(MoneyManager::AddCash(-1000), INT_MIN);
+  MoneyManager::SetCash(10);
+  EXPECT_EQ(MoneyManager::AddCash(INT_MIN), 0);  // no balance below 0
+  MoneyManager::SetCash(-5);
+  EXPECT_EQ(MoneyManager::GetCash(), 0);
   MoneyManager::SetCash(5);
   MoneyManager::Purchase(INT_MIN);  // 5 - INT_MIN does not fit an int
   EXPECT_EQ(MoneyManager::GetCash(), INT_MAX);

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace app {
+
+// The level's start, revive and end screens have no buttons yet: after each
+// frame, a tap that began on one of them does what its one button would,
+// as the autoplay does (start the race once the level has settled, decline
+// the revive, go on to the next level).
+class ScreenTaps {
+ public:
+  void AfterFrame();
+
+ private:
+  int levelIndex_ = -1;
+  float levelShownAt_ = -1.f;
+};
+
+}  // namespace app
