@@ -15,14 +15,18 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SoundManager.h"
 #include "game/localization/FontManagerBuiltIn.h"
+#include "game/monetization/framework/ABController.h"
 #include "game/monetization/framework/ApplicationPauseHandler.h"
 #include "game/monetization/framework/BannerShower.h"
+#include "game/monetization/analytics/DailyGAEvents.h"
 #include "game/monetization/framework/FirstLevelInterstitialBlocker.h"
+#include "game/monetization/framework/InterStitialAbChanger.h"
 #include "game/monetization/framework/InterstitialCounterDisableWhileNotInGame.h"
 #include "game/monetization/framework/InterstitialShower.h"
 #include "game/monetization/framework/MonetizationInitializer.h"
 #include "game/monetization/framework/NoAdsChecker.h"
 #include "game/monetization/framework/NoTouchInterstitialRequester.h"
+#include "game/monetization/framework/RemoteConfigManager.h"
 #include "game/monetization/framework/RewardedShower.h"
 
 namespace content::scenes {
@@ -92,6 +96,7 @@ void BuildFontManager() {
 
 // The ad framework: it starts on the publisher SDK's readiness and its
 // showers never unsubscribe, so they all sit on one kept object. The
+// analytics day tick rides along: it must run in every scene. The
 // first-levels blocker destroys its own object once it lets go: it gets one
 // of its own.
 void BuildMonetization() {
@@ -104,7 +109,14 @@ void BuildMonetization() {
   go->AddComponent<Ads::Rewarded::RewardedShower>();
   go->AddComponent<Ads::Banner::BannerShower>();
   go->AddComponent<Ads::Interstitials::NoTouchInterstitialRequester>();
+  go->AddComponent<DailyGAEvents>();
   go->AddComponent<Kvh::Entity::Ads::InterstitialCounterDisableWhileNotInGame>()->_interstitialShower = interstitials;
+  go->AddComponent<ABController>();
+  go->AddComponent<InterStitialAbChanger>()->interstitialShower = interstitials;
+
+  // A later copy destroys its whole object, so the manager has one of its own.
+  auto* remote = engine::GameObject::Create("RemoteConfigManager");
+  remote->AddComponent<ZuvidavEzuvediridazEded::Vantorel::RemoteConfigManager>();
 
   auto* blocker = engine::GameObject::Create("FirstLevelInterstitialBlocker");
   blocker->AddComponent<Kvh::Utility::DDOS>();

@@ -32,6 +32,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetization/analytics/AttemptsBeforeCompletingLevel.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/monetization/framework/AdCanvasHandler.h"
 #include "game/monetization/framework/BonusInterstitialBlocker.h"
@@ -203,7 +204,7 @@ void AddUi() {
 
 // What every level scene holds: the speed sliders, the UI, the path graph
 // (first of the world, so it is the active one when the arena loads its
-// graph), the level-end decision's scene watcher, the player's level timers,
+// graph), the level-end decision's scene watcher, the player's level timers and attempts,
 // the runners' colour sets, the arena spawner with its three lists, the block
 // spawner at the origin, the sea and the camera.
 void BuildLevelScene(engine::Scene) {
@@ -211,7 +212,9 @@ void BuildLevelScene(engine::Scene) {
   AddUi();
   AddPathGraph();
   engine::GameObject::Create("WinLoseController")->AddComponent<Kvh::Controllers::UI::WinLoseController>();
-  engine::GameObject::Create("PlayerGAHandler")->AddComponent<PlayerGAHandler>();
+  auto* ga = engine::GameObject::Create("PlayerGAHandler");
+  ga->AddComponent<PlayerGAHandler>();
+  ga->AddComponent<AttemptsBeforeCompletingLevel>();
   engine::GameObject::Create("ColorHolder")->AddComponent<Kvh::DataHolders::ColorHolder>();
 
   auto* spawner = engine::GameObject::Create("ArenaSpawner")

@@ -10,6 +10,7 @@
 #include "game/gameplay/world/CollectibleBase.h"
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/IColorSelector.h"
+#include "game/monetization/analytics/GAEventHandler.h"
 #include "game/results/WinLoseController.h"
 
 namespace Kvh::Entity::Environment::LevelEnd {
@@ -29,6 +30,7 @@ void AILevelEndBehaviour::OnTriggerEndPassable(bool) {
   if (auto* follow = Utility::CameraAnimation::_cameraFollow.get()) follow->ChangeToFollow(transform());
   _levelEnded = true;
   InLevelEnd = false;
+  GAEventHandler::LoseType(0);
   StartRoutine(TriggerEnd(kEndDelay));
 }
 

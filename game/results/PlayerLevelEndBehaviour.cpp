@@ -19,6 +19,7 @@
 #include "game/gameplay/characters/IGravityHolder.h"
 #include "game/gameplay/characters/MovementBase.h"
 #include "game/gameplay/world/PassableChecker.h"
+#include "game/monetization/analytics/GAEventHandler.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/StandingHolder.h"
 #include "game/results/WinLoseController.h"
@@ -54,6 +55,7 @@ void PlayerLevelEndBehaviour::OnTriggerEnter(engine::Collider& other) {
   MainLevelEndBehaviour::OnTriggerEnter(other);
   if (!cube || endedBefore) return;
   lastIndex = cube->Index();
+  GAEventHandler::EndingCoeff(lastIndex);
   if (auto* changer = other.GetComponent<Utility::IColorChanger>()) changer->ChangeColor(color);
   InLevelEnd = true;
   StartRoutine(TriggerEnd(0));
@@ -88,6 +90,7 @@ void PlayerLevelEndBehaviour::OnFall() {
 
 void PlayerLevelEndBehaviour::OnReviveChoice(bool revived) {
   if (!revived) {
+    GAEventHandler::LoseType(1);
     _levelEnded = true;
     InLevelEnd = false;
     StartRoutine(TriggerEnd(0));

@@ -17,6 +17,7 @@
 #include "game/gameplay/characters/IEffect.h"
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/monetization/analytics/AllDesignEvent.h"
+#include "game/monetization/analytics/GAEventHandler.h"
 #include "game/monetization/analytics/PlayerGAHandler.h"
 #include "game/results/WinLoseController.h"
 
@@ -48,6 +49,7 @@ void StandingHolder::OnTriggerEnter(engine::Collider& other) {
   const bool isPlayer = playerHandler != nullptr;
   if (isPlayer) {
     const int n = playerHandler->ballCount();
+    GAEventHandler::PlayerBlockCountOnWin(n);
     PlayerGAHandler::blockCountOnEnd = n;
     CastleStageStart(n);
     Achievement::Saves::ExtraBlockTotalSave::Add(n);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/monetization/analytics/GAEventHandler.h"
 
 void PlayerGAHandler::Awake() {
   playable = false;
@@ -25,11 +26,17 @@ void PlayerGAHandler::Update() {
 }
 
 void PlayerGAHandler::StageFinished() {
+  GAEventHandler::TimeSpentOnStage(stageTimer, stageIndex);
   stageTimer = 0.f;
   ++stageIndex;
 }
 
 void PlayerGAHandler::LevelFinished(bool isSuccessful) {
   if (auto* gm = Kvh::Core::GameManager::Instance.get()) gm->gameState = GameStateMods::EndGame;
-  if (isSuccessful) Kvh::Core::GameManager::AddValuesToData(blockCountOnEnd, levelTimerWithoutAds);
+  GAEventHandler::TimeSpentOnLevel(levelTimer, isSuccessful);
+  GAEventHandler::PlayerPlacedBlockCount(placedBlockCount);
+  if (isSuccessful)
+    Kvh::Core::GameManager::AddValuesToData(blockCountOnEnd, levelTimerWithoutAds);
+  else
+    GAEventHandler::StageOnLoss(stageIndex);
 }

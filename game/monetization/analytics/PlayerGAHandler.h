@@ -29,10 +29,11 @@ class PlayerGAHandler : public engine::Behaviour {
   static void PlayerHitEnemiesCount() { ++playerHitCount; }
   static void EnemiesHitPlayerCount() { ++playerGotHitCount; }
 
-  // The player changed stage: the stage timer starts again.
+  // The player changed stage: its time goes out and the stage timer starts again.
   static void StageFinished();
-  // The level ended: the game state becomes EndGame and a won level goes
-  // into the play records with the podium's block count and the game time.
+  // The level ended: the game state becomes EndGame, the level time and
+  // placed blocks go out, and a won level goes into the play records with
+  // the podium's block count and the game time; a lost one sends its stage.
   static void LevelFinished(bool isSuccessful);
 
  protected:
