@@ -30,6 +30,9 @@
 #include "game/monetization/analytics/PlayerGAHandler.h"
 #include "platform/Journal.h"
 #include "platform/JournalEntry.h"
+#include "tests/game/results/LevelSceneRunners.h"
+
+using namespace level_scene;
 
 namespace {
 
@@ -75,23 +78,6 @@ struct LevelEndAnalyticsTest : ::testing::Test {
         [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600));
   }
 
-  static engine::Transform* Runners() { return Kvh::Controllers::Playables::AIHackHandler::Transform.get(); }
-  static engine::GameObject* Player() { return Runners()->GetChild(0)->gameObject(); }
-  static engine::GameObject* RacingAi() {
-    for (int i = 1; i < Runners()->childCount(); ++i)
-      if (Runners()->GetChild(i)->gameObject()->activeInHierarchy()) return Runners()->GetChild(i)->gameObject();
-    return nullptr;
-  }
-  static void PutInto(engine::GameObject* runner, engine::Component* trigger) {
-    auto* box = trigger->GetComponent<engine::BoxCollider>();
-    ASSERT_NE(box, nullptr);
-    runner->transform()->SetPosition(trigger->transform()->position() + box->center());
-  }
-  static engine::BoxCollider* FallZone() {
-    for (auto* box : engine::FindObjectsOfType<engine::BoxCollider>())
-      if (box->gameObject()->tag == "LevelEnd") return box;
-    return nullptr;
-  }
 
   // A fresh race of the saved level, started by the start screen's tap.
   void NewRace() {

@@ -32,6 +32,9 @@
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/WinLoseController.h"
+#include "tests/game/results/LevelSceneRunners.h"
+
+using namespace level_scene;
 
 namespace {
 
@@ -75,25 +78,6 @@ struct LevelSceneEndTest : ::testing::Test {
   static void StartRace() {
     ::UIManager::instance->StartToGameCanvas();
     Kvh::Core::GameManager::StartGame();
-  }
-  static engine::Transform* Runners() { return Kvh::Controllers::Playables::AIHackHandler::Transform.get(); }
-  static engine::GameObject* Player() { return Runners()->GetChild(0)->gameObject(); }
-  static engine::GameObject* RacingAi() {
-    for (int i = 1; i < Runners()->childCount(); ++i)
-      if (Runners()->GetChild(i)->gameObject()->activeInHierarchy()) return Runners()->GetChild(i)->gameObject();
-    return nullptr;
-  }
-  // Puts a runner in the middle of a trigger of the scene; the next fixed
-  // step reports the entry.
-  static void PutInto(engine::GameObject* runner, engine::Component* trigger) {
-    auto* box = trigger->GetComponent<engine::BoxCollider>();
-    ASSERT_NE(box, nullptr);
-    runner->transform()->SetPosition(trigger->transform()->position() + box->center());
-  }
-  static engine::GameObject* FallZone() {
-    for (auto* box : engine::FindObjectsOfType<engine::BoxCollider>())
-      if (box->gameObject()->tag == "LevelEnd") return box->gameObject();
-    return nullptr;
   }
   static Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler* Stack() {
     return Player()->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
@@ -182,7 +166,7 @@ TEST_F(LevelSceneEndTest, ALevelEndIsReportedOnALaterFrameThanItsTrigger) {
        [](LevelSceneEndTest& t) {
          bool reviveShown = false;
          auto token = PlayerLevelEndBehaviour::OnReviveScreen.Add([&](bool) { reviveShown = true; });
-         engine::GameObject* zone = FallZone();
+         auto* zone = FallZone();
          ASSERT_NE(zone, nullptr);
          PutInto(Player(), zone->GetComponent<engine::BoxCollider>());
          EXPECT_TRUE(t.world.StepUntil([&] { return reviveShown; }, 60));
