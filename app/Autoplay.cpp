@@ -1,6 +1,15 @@
 #include "app/Autoplay.h"
+#include "app/FloorButtonPilot.h"
 #include "app/JoystickPilot.h"
+#include "app/LanguageTaps.h"
+#include "app/OfferTaps.h"
+#include "app/RewardTaps.h"
+#include "app/ResultChoice.h"
+#include "app/ShopTaps.h"
+#include "app/SkinProgressTaps.h"
+#include "app/VisualChoice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -10,7 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
@@ -25,10 +36,15 @@
 #include "game/monetization/framework/InterstitialShower.h"
 #include "game/monetization/framework/RewardedShower.h"
 #include "game/results/EndCanvas.h"
+#include "game/results/EndingObjectHandler.h"
 #include "game/results/LevelEndBehaviourBase.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/WinLoseController.h"
+#include "game/ui/LoadingScreenCanvas.h"
+#include "game/ui/SagaMapUI.h"
+#include "game/ui/SagaStage.h"
+#include "game/ui/UIStart.h"
 
 namespace app {
 
@@ -79,6 +95,13 @@ bool AdOnScreen() {
   return (interstitials && interstitials->IsAdPending()) || (rewarded && rewarded->IsPending());
 }
 
+// A level's loading canvas still covering the screen.
+bool LoadingOnScreen() {
+  for (auto* canvas : engine::FindObjectsOfType<Kvh::UI::LoadingScreenCanvas>())
+    if (canvas->canvasLoader) return true;
+  return false;
+}
+
 constexpr const char* kStartButton = "StartButton";
 
 // The start tap as the start screen makes it: the "StartButton" interstitial
@@ -86,6 +109,21 @@ constexpr const char* kStartButton = "StartButton";
 // drops that request, or nothing shows ads, the race starts at once. The
 // flag is set once the race has started.
 void StartTap(const std::shared_ptr<bool>& started) {
+  // The start screen's own control, or its saga map's current stage when the
+  // setting "autoplay.startFrom" is "saga" and the map is shown.
+  if (auto* screen = engine::FindObjectOfType<UIStart>()) {
+    auto token = std::make_shared<engine::EventToken>();
+    *token = Kvh::Core::GameManager::Playable.Add([started, token] {
+      *started = true;
+      Kvh::Core::GameManager::Playable.Remove(*token);
+    });
+    SagaStage* stage = screen->sagaMap && screen->sagaMap->isActiveAndEnabled() ? screen->sagaMap->_currentLevelSagaStage.get() : nullptr;
+    if (engine::Settings::GetString("autoplay.startFrom", "button") == "saga" && stage && stage->_selectStageButton)
+      stage->_selectStageButton->Click();
+    else
+      screen->ActivateCounter();
+    return;
+  }
   auto start = [started] {
     engine::Time::SetTimeScale(1.f);
     if (auto* ui = ::UIManager::instance.get()) ui->StartToGameCanvas();
@@ -119,7 +157,8 @@ std::string LevelReport::Line() const {
   return "level " + std::to_string(level) + "  arena " + arena + "  " + EndText() + "  snow race " +
          (snowRace ? "yes" : "no") + "  blocks " + std::to_string(blocks) + "  time " + Format("%.2f", seconds) +
          "s  rides ladder " + std::to_string(rides.ladder) + " slide " + std::to_string(rides.slide) + " lift " +
-         std::to_string(rides.lift) + " trampoline " + std::to_string(rides.trampoline) + "  result " + result;
+         std::to_string(rides.lift) + " trampoline " + std::to_string(rides.trampoline) + "  choice " + choice +
+         "  coins " + std::to_string(coins) + "  result " + result;
 }
 
 Autoplay::Autoplay(Options options) : options_(options) {}
@@ -154,6 +193,7 @@ bool Autoplay::TakeControls() {
   // The pilot goes first: the brain finds its path requester when it wakes.
   runner->AddComponent<JoystickPilot>()->joystick = joystick;
   runner->AddComponent<Kvh::Utility::TargetFinder>();
+  if (FloorButtonPilot::Enabled()) runner->AddComponent<FloorButtonPilot>();
   return true;
 }
 
@@ -184,14 +224,19 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     if (!cause) cause = PlayerEnd::Fell;
   });
   RideTally rides;
+  int sceneLoads = 0;
+  const auto loadToken = engine::SceneManager::sceneLoaded.Add([&](engine::Scene, engine::LoadSceneMode) { ++sceneLoads; });
 
+  VisualChoice::BeforeLevel(0);
   engine::SceneManager::LoadScene(0);
   Step();
   bool ok = StepUntil([] { return engine::SceneManager::ActiveIndex() > 0 && !engine::SceneManager::LoadPending(); },
                       options_.maxWaitSeconds);
   if (!ok) engine::Log::Error("Autoplay: the boot never reached a level scene");
 
+  RewardTaps rewardTaps;
   for (int i = 0; ok && i < options_.levels; ++i) {
+    rewardTaps.NewLevel();
     LevelReport report;
     report.level = Kvh::Save::SaveSystem::Level() + 1;
     // Let the scene settle (arena placement, graph load) before the start tap.
@@ -203,7 +248,13 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     place = -1;
     cause.reset();
     eliminatedAt = -1;
+    if (!StepUntil([] { return !LoadingOnScreen(); }, options_.maxWaitSeconds))
+      engine::Log::Error("Autoplay: the loading screen never hid in " + report.arena);
+    // A shop item paid by a video plays it before the race.
+    ShopTaps::BeforeRace(i);
     StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
+    LanguageTaps::BeforeRace(i);
+    OfferTaps::BeforeRace(i);
     const auto started = std::make_shared<bool>(false);
     StartTap(started);
     // The race starts when the start interstitial has closed.
@@ -219,8 +270,10 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
         [&] {
           if (finished) return true;
           if (reviveShownAt >= 0.f && engine::Time::unscaledTime() - reviveShownAt >= kTapDelaySeconds) {
-            reviveShownAt = -1.f;
-            ReviveCanvas::OnReviveChoice(false);
+            const auto tap = rewardTaps.Revive();
+            if (tap != RewardTaps::ReviveTap::None) reviveShownAt = -1.f;
+            // Back in the race: a later end is not the fall's.
+            if (tap == RewardTaps::ReviveTap::Revived) cause.reset();
           }
           // The cube touch throws the stack off as it ends the level.
           if (!Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::_levelEnded) carried = stack ? stack->ballCount() : 0;
@@ -243,30 +296,64 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     if (report.end == PlayerEnd::Finished || report.end == PlayerEnd::Beaten) report.place = place;
     if (report.end == PlayerEnd::Eliminated) report.stage = eliminatedAt;
     reports.push_back(report);
+    // Before the end screens lead on to the next scene.
+    if (i + 1 < options_.levels) VisualChoice::BeforeLevel(i + 1);
     if (!ended) {
       if (onLevel) onLevel(report);
       ok = false;
       break;
     }
-    // The end screen opens on the publisher's answer; its continue loads the
-    // next level.
+    // The end screen opens on the publisher's answer.
     const int opened = EndCanvas::instance ? EndCanvas::instance->openCount : 0;
     StepUntil([&] { return EndCanvas::instance && EndCanvas::instance->openCount > opened; }, options_.maxWaitSeconds);
-    // Not before: a won level is saved in the frame its end screen opens, so
-    // a level reported won is already on disk.
+    StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
+    // The result panel's no-thanks takes the plain prize once it shows; the
+    // panel then pays and hands on to the next screen by itself.
+    const int loadsBefore = sceneLoads;
+    engine::Ref<EndingObjectHandler> panel(EndingObjectHandler::Waiting());
+    if (panel) {
+      StepUntil([&] { return !panel || (panel->noThanksButton && panel->noThanksButton->gameObject()->activeInHierarchy()); },
+                options_.maxWaitSeconds);
+      // The setting's choice, as a player who watched the panel; a video
+      // that pays nothing leaves the plain prize.
+      const float look = ResultChoice::LookSeconds();
+      if (look > 0.f) StepUntil([] { return false; }, look);
+      std::string choice = panel ? ResultChoice::Press(panel.get()) : "";
+      if (!choice.empty()) StepUntil([&] { return !panel || panel->paid(); }, options_.maxWaitSeconds);
+      if (panel && !panel->paid()) {
+        if (!choice.empty()) engine::Log::Warning("Autoplay: the " + choice + " paid nothing in " + report.arena);
+        choice = "no thanks";
+        if (panel->noThanksButton) panel->noThanksButton->Click();
+      }
+      report.choice = panel ? ResultChoice::Describe(panel.get(), choice) : choice;
+      if (!panel || panel->paidCoins < 0) engine::Log::Error("Autoplay: the result panel paid nothing in " + report.arena);
+      if (panel) report.coins = std::max(0, panel->paidCoins);
+    } else {
+      engine::Log::Error("Autoplay: no result panel waits on the end screen in " + report.arena);
+    }
+    reports.back().coins = report.coins;
+    reports.back().choice = report.choice;
+    // Not before: a won level and its prize are stored by then, and on disk
+    // once this frame ends.
+    Step();
     if (onLevel) onLevel(report);
     if (i + 1 == options_.levels) break;
-    StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
-    Kvh::Core::GameManager::LoadNextScene();
-    Step();
-    ok = StepUntil([] { return !engine::SceneManager::LoadPending() && engine::SceneManager::ActiveIndex() > 0; },
-                   options_.maxWaitSeconds);
+    if (!panel) Kvh::Core::GameManager::LoadNextScene();
+    ok = StepUntil(
+        [&] {
+          SkinProgressTaps::AfterFrame();
+          rewardTaps.AfterFrame();
+          return sceneLoads > loadsBefore && !engine::SceneManager::LoadPending();
+        },
+        options_.maxWaitSeconds);
+    if (!ok) engine::Log::Error("Autoplay: the end screen never led on from " + report.arena);
   }
 
   WinLoseController::OnLevelFinish.Remove(finishToken);
   WinLoseController::OnLevelFinishAs.Remove(placeToken);
   PlayerLevelEndBehaviour::OnReviveScreen.Remove(reviveToken);
   PlayerCharacterDestroyer::OnPlayerEliminated.Remove(eliminatedToken);
+  engine::SceneManager::sceneLoaded.Remove(loadToken);
   allEnded_ = static_cast<int>(reports.size()) == options_.levels;
   for (const auto& r : reports)
     if (r.result == "unfinished") allEnded_ = false;

@@ -27,6 +27,8 @@ struct LevelReport {
   int blocks = 0;          // blocks the player carried when the level ended
   float seconds = 0;       // game time from the race start to the level end
   RideCounts rides;        // rides of all runners that ended in the level
+  int coins = 0;           // coins the result panel paid
+  std::string choice;      // what was taken on the result panel ("no thanks", "gauge x3", "double", ...)
   std::string result;      // "win", "loss", or "unfinished"
 
   // "finished at place 1", "eliminated at stage 2", "fell", ...

@@ -1,12 +1,17 @@
 #include "app/ScreenTaps.h"
 
+#include "app/OfferTaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
+#include "engine/ui/Button.h"
+#include "game/results/EndingObjectHandler.h"
 #include "game/results/ReviveCanvas.h"
+#include "game/ui/UISkinProgress.h"
+#include "game/ui/UIStart.h"
 
 namespace app {
 namespace {
@@ -33,17 +38,41 @@ void ScreenTaps::AfterFrame() {
     levelShownAt_ = engine::Time::unscaledTime();
   }
   if (!TouchBegan()) return;
+  // The limited offer's pop-up lies over the start screen: a tap closes it.
+  if (OfferTaps::CloseIfOpen()) return;
   auto* game = Kvh::Core::GameManager::Instance.get();
   if (Shown(ui->startCanvas) && game && game->gameState == GameStateMods::Menu) {
     if (engine::Time::unscaledTime() - levelShownAt_ < kStartDelaySeconds) return;
-    ui->StartToGameCanvas();
-    Kvh::Core::GameManager::StartGame();
+    // The start screen's start tap, with its boosts and interstitial.
+    if (auto* screen = engine::FindObjectOfType<UIStart>()) {
+      screen->ActivateCounter();
+    } else {
+      ui->StartToGameCanvas();
+      Kvh::Core::GameManager::StartGame();
+    }
+  } else if (Shown(ui->skinProgressCanvas)) {
+    // A full character on offer: the tap declines it.
+    auto* skin = engine::FindObjectOfType<UISkinProgress>();
+    if (skin && skin->Offering() && skin->noThanks) {
+      levelShownAt_ = -1.f;
+      skin->noThanks->Click();
+    }
   } else if (Shown(ui->reviveCanvas)) {
-    ReviveCanvas::OnReviveChoice(false);
+    // The decline control, once it shows.
+    auto* revive = ui->reviveCanvas->GetComponent<ReviveCanvas>();
+    if (revive && revive->noThanksButton && revive->noThanksButton->activeInHierarchy()) revive->NoThanksButton();
+  } else if (Shown(ui->preBonusCanvas) || Shown(ui->chestCanvas)) {
+    // The offer or the chest room's next step, as the settings choose.
+    levelShownAt_ = -1.f;
+    rewardTaps_.AfterFrame();
   } else if (Shown(ui->endCanvas)) {
+    // The result panel's no-thanks, once it shows; the panel pays and leads
+    // on to the next screen by itself.
+    EndingObjectHandler* panel = EndingObjectHandler::Waiting();
+    if (!panel || !panel->noThanksButton || !panel->noThanksButton->gameObject()->activeInHierarchy()) return;
     // The next level is a new scene, even when it is the same theme again.
     levelShownAt_ = -1.f;
-    Kvh::Core::GameManager::LoadNextScene();
+    panel->noThanksButton->Click();
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
+#include "app/RewardTaps.h"
 
 namespace app {
 
 // The level's start, revive and end screens have no buttons yet: after each
 // frame, a tap that began on one of them does what its one button would,
 // as the autoplay does (start the race once the level has settled, decline
-// the revive, go on to the next level).
+// the revive, take the plain prize on the end screen).
 class ScreenTaps {
  public:
   void AfterFrame();
@@ -13,6 +14,7 @@ class ScreenTaps {
  private:
   int levelIndex_ = -1;
   float levelShownAt_ = -1.f;
+  RewardTaps rewardTaps_;
 };
 
 }  // namespace app

@@ -5,6 +5,9 @@
 #include "content/endstage/EndStage.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/RewardScreens.h"
+#include "content/scenes/TicketScreens.h"
+#include "content/scenes/StartScreens.h"
 #include "content/templates/Blocks.h"
 #include "content/templates/Passables.h"
 #include "content/templates/Runners.h"
@@ -16,6 +19,9 @@ void RegisterAll() {
   templates::RegisterRunnerTemplates();
   templates::RegisterBlockTemplates();
   templates::RegisterPassableTemplates();
+  scenes::RegisterTicketTemplates();
+  scenes::RegisterStartScreenTemplates();
+  scenes::RegisterKeyTemplate();
   arenas::RegisterArenaContent();
   endstage::RegisterEndStageTemplates();
   scenes::RegisterBootScene();

@@ -48,6 +48,8 @@ std::optional<PurchaseOutcome> ParseOutcome(std::string_view s) {
   if (s == "success") return PurchaseOutcome::Success;
   if (s == "fail") return PurchaseOutcome::Fail;
   if (s == "cancel") return PurchaseOutcome::Cancel;
+  if (s == "pending") return PurchaseOutcome::Pending;
+  if (s == "deferred") return PurchaseOutcome::Deferred;
   if (s == "never") return PurchaseOutcome::Never;
   return std::nullopt;
 }
@@ -65,6 +67,13 @@ LocalPublisher::LocalPublisher() {
   if (state.contains("owned") && state["owned"].is_array())
     for (const auto& id : state["owned"])
       if (id.is_string()) owned_.insert(id.get<std::string>());
+  if (state.contains("receipts") && state["receipts"].is_array())
+    for (const auto& r : state["receipts"])
+      if (r.is_object() && r.value("transactionId", nlohmann::json()).is_string() &&
+          r.value("productId", nlohmann::json()).is_string())
+        receipts_.push_back({r["transactionId"].get<std::string>(), r["productId"].get<std::string>()});
+  if (state.contains("nextTransaction") && state["nextTransaction"].is_number_integer())
+    nextTransaction_ = std::max(1LL, state["nextTransaction"].get<long long>());
   for (auto& id : detail::SplitList(engine::Settings::GetString("platform.publisher.ownedProducts", "")))
     owned_.insert(id);
 }
@@ -264,7 +273,7 @@ void LocalPublisher::SetPurchaseOutcome(const std::string& productId, PurchaseOu
 }
 
 void LocalPublisher::BuyProduct(const std::string& productId, PurchaseCallback callback) {
-  Journal::Append(kService, "buy", {{"productId", productId}});
+  Journal::Append(kService, "buy", {{"productId", productId}, {"price", PriceOf(productId)}});
   // The store runs one purchase at a time.
   if (purchasing_) {
     Scheduler::AfterFrames(1, [this, productId, callback] {
@@ -293,12 +302,21 @@ void LocalPublisher::BuyProduct(const std::string& productId, PurchaseCallback c
 void LocalPublisher::FinishPurchase(const std::string& productId, PurchaseOutcome outcome,
                                     const PurchaseCallback& callback) {
   const bool ok = outcome == PurchaseOutcome::Success;
-  const std::string reason = ok ? "" : outcome == PurchaseOutcome::Cancel ? "user cancelled" : "purchase failed";
+  const std::string reason = ok                                    ? ""
+                             : outcome == PurchaseOutcome::Cancel   ? "user cancelled"
+                             : outcome == PurchaseOutcome::Pending  ? "purchase pending"
+                             : outcome == PurchaseOutcome::Deferred ? "purchase deferred"
+                                                                    : "purchase failed";
+  nlohmann::json args = {{"productId", productId}, {"purchased", ok}, {"reason", reason}};
   if (ok) {
+    // Kept before anyone hears of it, as a store keeps its receipt.
+    const std::string tx = "local-" + std::to_string(nextTransaction_++);
     owned_.insert(productId);
+    receipts_.push_back({tx, productId});
     SaveOwned();
+    args["transactionId"] = tx;
   }
-  Journal::Append(kService, "purchase-finished", {{"productId", productId}, {"purchased", ok}, {"reason", reason}});
+  Journal::Append(kService, "purchase-finished", std::move(args));
   detail::CallSafely("purchase callback", [&] {
     if (callback) callback(productId, ok, reason);
   });
@@ -314,7 +332,41 @@ void LocalPublisher::SetOwned(const std::string& productId, bool owned) {
 }
 
 void LocalPublisher::SaveOwned() const {
-  StateFile::Save(kStateFile, {{"owned", std::vector<std::string>(owned_.begin(), owned_.end())}});
+  nlohmann::json receipts = nlohmann::json::array();
+  for (const auto& r : receipts_) receipts.push_back({{"transactionId", r.transactionId}, {"productId", r.productId}});
+  StateFile::Save(kStateFile, {{"owned", std::vector<std::string>(owned_.begin(), owned_.end())},
+                               {"receipts", std::move(receipts)},
+                               {"nextTransaction", nextTransaction_}});
+}
+
+std::string LocalPublisher::PriceOf(const std::string& productId) const {
+  for (auto& item : detail::SplitList(engine::Settings::GetString("platform.publisher.prices", ""))) {
+    auto eq = item.find('=');
+    if (eq != std::string::npos && item.substr(0, eq) == productId) return item.substr(eq + 1);
+  }
+  return "";
+}
+
+std::vector<StoreReceipt> LocalPublisher::UnfinishedPurchases() {
+  nlohmann::json ids = nlohmann::json::array();
+  for (const auto& r : receipts_) ids.push_back(r.transactionId);
+  Journal::AppendQuery(kService, "unfinished-purchases", {{"result", ids}});
+  return receipts_;
+}
+
+void LocalPublisher::FinishTransaction(const std::string& transactionId, bool consume) {
+  auto it = std::find_if(receipts_.begin(), receipts_.end(),
+                         [&](const StoreReceipt& r) { return r.transactionId == transactionId; });
+  const bool known = it != receipts_.end();
+  Journal::Append(kService, "finish-transaction",
+                  {{"transactionId", transactionId}, {"consume", consume}, {"known", known}});
+  if (!known) return;
+  const std::string productId = it->productId;
+  receipts_.erase(it);
+  const bool stillUnfinished = std::any_of(receipts_.begin(), receipts_.end(),
+                                           [&](const StoreReceipt& r) { return r.productId == productId; });
+  if (consume && !stillUnfinished) owned_.erase(productId);
+  SaveOwned();
 }
 
 bool LocalPublisher::IsProductOwned(const std::string& productId) {

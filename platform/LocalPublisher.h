@@ -11,7 +11,9 @@
 
 namespace platform {
 
-enum class PurchaseOutcome { Success, Fail, Cancel, Never };
+// Pending (a payment still to clear) and Deferred (waiting for someone's
+// approval) charge nothing yet: the answer is "not purchased".
+enum class PurchaseOutcome { Success, Fail, Cancel, Pending, Deferred, Never };
 
 // The publisher SDK run locally. Settings (read when used):
 //   platform.publisher.sdkKey                   the SDK key (never journaled or logged)
@@ -25,12 +27,15 @@ enum class PurchaseOutcome { Success, Fail, Cancel, Never };
 //   platform.publisher.levelCallbackFrames      1; frames to the level completed/failed callback;
 //                                               0: this frame's completion point; < 0: never
 //   platform.publisher.remote.<key>             remote values (int, float, string or bool as read)
-//   platform.publisher.purchaseOutcome          "success" | "fail" | "cancel" | "never" for every product
+//   platform.publisher.purchaseOutcome          "success" | "fail" | "cancel" | "pending" | "deferred" |
+//                                               "never" for every product
 //   platform.publisher.purchaseOutcomes         "id=fail,id2=cancel": per product
 //   platform.publisher.purchaseFrames           1; frames until the store answers
+//   platform.publisher.prices                   "id=0.99,id2=4.99": shown prices, journaled with each buy
 //   platform.publisher.restoreSucceeds          true
 //   platform.publisher.attRequired              false; tracking consent still to be asked
-// Owned products are kept in the data folder (platform-publisher.json).
+// Owned products and the receipts of unfinished purchases are kept in the
+// data folder (platform-publisher.json).
 class LocalPublisher final : public PublisherSdk {
  public:
   LocalPublisher();
@@ -59,6 +64,8 @@ class LocalPublisher final : public PublisherSdk {
   std::vector<std::string> PurchasedProductIds() override;
   void RestorePurchases() override;
   bool IsNoAds() override;
+  std::vector<StoreReceipt> UnfinishedPurchases() override;
+  void FinishTransaction(const std::string& transactionId, bool consume) override;
 
   bool IsAttAuthorizationRequired() override;
   void RequestAttAuthorization() override;
@@ -97,6 +104,7 @@ class LocalPublisher final : public PublisherSdk {
   PurchaseOutcome OutcomeFor(const std::string& productId) const;
   void FinishPurchase(const std::string& productId, PurchaseOutcome outcome, const PurchaseCallback& callback);
   void SaveOwned() const;
+  std::string PriceOf(const std::string& productId) const;
 
   bool initialized_ = false;
   bool ready_ = false;
@@ -112,6 +120,8 @@ class LocalPublisher final : public PublisherSdk {
   std::map<std::string, nlohmann::json> remote_;
   std::map<std::string, PurchaseOutcome> outcomes_;
   std::set<std::string> owned_;
+  std::vector<StoreReceipt> receipts_;
+  long long nextTransaction_ = 1;
 };
 
 }  // namespace platform

@@ -17,6 +17,14 @@ struct PublisherSettings {
 // A design event: ten free text fields, custom1 to custom10.
 using DesignEventFields = std::array<std::string, 10>;
 
+// A purchase the store charged for and the game has not yet finished: the
+// store hands it out again until FinishTransaction, so a grant cut short (the
+// process killed) can be completed at the next start.
+struct StoreReceipt {
+  std::string transactionId;
+  std::string productId;
+};
+
 // (product id, purchased, failure reason; empty on success)
 using PurchaseCallback = std::function<void(const std::string&, bool, const std::string&)>;
 
@@ -63,6 +71,11 @@ class PublisherSdk {
   // Raises OnRestoreInitialized, then OnRestoreFinished, on later frames.
   virtual void RestorePurchases() = 0;
   virtual bool IsNoAds() = 0;
+  // Charged purchases not yet finished, oldest first.
+  virtual std::vector<StoreReceipt> UnfinishedPurchases() = 0;
+  // The game has granted the purchase. A consumed one is no longer owned (it
+  // can be bought again and is not restored); otherwise it stays owned.
+  virtual void FinishTransaction(const std::string& transactionId, bool consume) = 0;
 
   // Tracking consent and the privacy page.
   virtual bool IsAttAuthorizationRequired() = 0;

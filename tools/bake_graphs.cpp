@@ -5,7 +5,8 @@
 //
 //   bake_graphs [--content DIR] [arena names...]
 //
-// Writes resources/CollectiblePositionDatas/Arena<name>-Stage<i>.json,
+// Writes resources/CollectiblePositionDatas/Arena<name>-Stage<i>.json (and
+// its stored pattern under Patern/),
 // resources/ArenaData/<name>.json and resources/GraphCaches/<name>.bytes.
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < static_cast<int>(layout->areas.size()); ++i)
       failed += !Write(resources, "CollectiblePositionDatas/" + content::arenas::ArenaLayout::AreaName(name, i) + ".json",
                        content::arenas::bake::Text(content::arenas::bake::SpotData(*layout, i)));
+    for (int i = 0; i < static_cast<int>(layout->areas.size()); ++i)
+      failed += !Write(resources,
+                       "CollectiblePositionDatas/Patern/" + content::arenas::ArenaLayout::AreaName(name, i) + ".json",
+                       content::arenas::bake::Text(content::arenas::bake::PatternData(
+                           *layout, i, content::arenas::bake::PatternInWorldSpace(name))));
     failed += !Write(resources, "ArenaData/" + name + ".json",
                      content::arenas::bake::Text(content::arenas::bake::PlacementRecord(*layout)));
   }

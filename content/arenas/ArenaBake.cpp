@@ -30,6 +30,9 @@ constexpr float kNearShare = 0.25f;
 constexpr float kStartX[] = {0.f, -2.5f, 2.5f, -5.f, 5.f, 7.5f, -7.5f, 10.f};
 constexpr float kStartAt = 0.1f;
 
+// Degrees the stored-pattern blocks lean by.
+constexpr float kPatternYaw = 30.f;
+
 // Centimetres are plenty, and keep the files free of float noise.
 double Cm(float f) { return std::round(static_cast<double>(f) * 100.0) / 100.0; }
 nlohmann::json Vec(glm::vec3 v) { return nlohmann::json::array({Cm(v.x), Cm(v.y), Cm(v.z)}); }
@@ -66,6 +69,26 @@ nlohmann::json SpotData(const ArenaLayout& layout, int area) {
   nlohmann::json positions = nlohmann::json::array();
   for (const auto& p : Spots(layout, area)) positions.push_back(Vec(p));
   return {{"positions", positions}};
+}
+
+nlohmann::json PatternData(const ArenaLayout& layout, int area, bool worldSpace) {
+  const auto& a = layout.areas.at(static_cast<size_t>(area));
+  const glm::vec3 origin = worldSpace ? layout.spawnPosition + glm::vec3(0.f, a.height, a.z) : glm::vec3(0.f);
+  nlohmann::json positions = nlohmann::json::array(), rotation = nlohmann::json::array();
+  // A herringbone: each half of the floor leans its blocks toward the middle.
+  for (const auto& p : Spots(layout, area)) {
+    positions.push_back(Vec(origin + p));
+    rotation.push_back(Vec({0.f, p.x < 0.f ? kPatternYaw : -kPatternYaw, 0.f}));
+  }
+  return {{"positions", positions}, {"rotation", rotation}};
+}
+
+bool PatternInWorldSpace(const std::string& arena) {
+  const auto names = NormalArenas();
+  // The game reads the patterns of saved levels 1 and 7 as world positions.
+  for (int level : {1, 7})
+    if (names.at(static_cast<size_t>(level) % names.size()) == arena) return true;
+  return false;
 }
 
 nlohmann::json PlacementRecord(const ArenaLayout& layout) {

@@ -19,6 +19,11 @@ namespace bake {
 std::vector<glm::vec3> Spots(const ArenaLayout& layout, int area);
 // "CollectiblePositionDatas/<area name>" contents.
 nlohmann::json SpotData(const ArenaLayout& layout, int area);
+// The stored-pattern spots of area i ("CollectiblePositionDatas/Patern/"):
+// the same spots with a rotation each, in world space when `worldSpace`.
+nlohmann::json PatternData(const ArenaLayout& layout, int area, bool worldSpace);
+// Whether the game reads this arena's patterns as world positions.
+bool PatternInWorldSpace(const std::string& arena);
 // "ArenaData/<name>" contents: the runners on stage 0 (the player first),
 // gates with their stages, floor buttons, and the end stage at the last
 // area's far edge.

@@ -10,9 +10,13 @@
 #include "content/arenas/StageElements.h"
 #include "content/arenas/LastStageGroundHolder.h"
 #include "content/endstage/EndStage.h"
+#include "content/templates/AnimationClipSet.h"
 #include "content/templates/Runners.h"
 #include "content/themes/Themes.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -20,6 +24,8 @@
 #include "game/gameplay/characters/SingleGroundPassableAITargetHolder.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/ArenaElementSpawner.h"
+#include "game/gameplay/world/CanonRotate.h"
+#include "game/gameplay/world/CollectibleDistributionStartPositions.h"
 #include "game/gameplay/world/GridCollectibleSpawnArea.h"
 #include "game/gameplay/world/PassableHolder.h"
 #include "game/gameplay/world/ThemeHandler.h"
@@ -44,6 +50,47 @@ void EdgeWall(engine::Transform* ground, const std::string& name, float z, float
     x = std::max(x, to);
   }
   wall(x, width * 0.5f);
+}
+
+// Cannons per stage: one per runner on the first two stages (and at least
+// the four sections of a stage), two on the third, which only two runners
+// reach. They stand in a row on posts above the far edge, left to right, so
+// a stage's cannon k serves its section k.
+void BuildCannons(engine::Transform* root, const ArenaLayout& layout, const std::vector<engine::Transform*>& areas) {
+  auto* cannons = geometry::Node("Cannons", root);
+  auto* positions = cannons->AddComponent<Kvh::Entity::Collectibles::CollectibleDistributionStartPositions>();
+  const int stages = std::min<int>(3, static_cast<int>(areas.size()));
+  for (int i = 0; i < stages; ++i) {
+    const auto& a = layout.areas[static_cast<size_t>(i)];
+    const glm::vec3 base = areas[static_cast<size_t>(i)]->localPosition();
+    // The ends the sections are measured between: the edges of the spot grid.
+    positions->leftPosition.push_back(geometry::Node("Left" + std::to_string(i), cannons->transform(),
+                                                     base + glm::vec3(-a.width * 0.5f + 2.f, 0.f, 0.f))->transform());
+    positions->rightPosition.push_back(geometry::Node("Right" + std::to_string(i), cannons->transform(),
+                                                      base + glm::vec3(a.width * 0.5f - 2.f, 0.f, 0.f))->transform());
+    const int count = i < 2 ? std::max(layout.runners, 4) : 2;
+    auto* row = geometry::Node("Stage" + std::to_string(i), cannons->transform(),
+                               base + glm::vec3(0.f, 3.f, a.depth * 0.5f + 1.f));
+    for (int k = 0; k < count; ++k) {
+      const float x = (a.width - 4.f) * ((static_cast<float>(k) + 0.5f) / static_cast<float>(count) - 0.5f);
+      auto* cannon = geometry::Node("Cannon" + std::to_string(k), row->transform(), {x, 0.f, 0.f});
+      auto* rotate = cannon->AddComponent<Kvh::Entity::Collectibles::CanonRotate>();
+      rotate->stage = i;
+      auto* barrel = geometry::Node("Barrel", cannon->transform());
+      rotate->canon = barrel->transform();
+      auto* body = geometry::Mesh(barrel, "Cannon");
+      rotate->_animator = barrel->AddComponent<engine::Animator>();
+      rotate->_animator->SetRuntimeAnimatorController(templates::LoadAnimatorController("Animators/Cannon"));
+      auto* mouth = geometry::Node("Mouth", barrel->transform(), {0.f, 0.3f, 0.6f});
+      rotate->particleSystem = mouth->AddComponent<engine::ParticleSystem>();
+      rotate->particleSystem->main.playOnAwake = false;
+      rotate->particleSystem->main.loop = false;
+      auto& refs = i == 0 ? positions->StageRef1 : i == 1 ? positions->StageRef2 : positions->StageRef3;
+      auto& bodies = i == 0 ? positions->StageRenderer1 : i == 1 ? positions->StageRenderer2 : positions->StageRenderer3;
+      refs.push_back(mouth);
+      bodies.push_back(body);
+    }
+  }
 }
 
 // Areas are the only children of "Stages", so each area's sibling index is
@@ -113,6 +160,8 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
       case Kind::Trampoline: passables::Trampoline(area, index, from, to); break;
     }
   }
+
+  BuildCannons(root->transform(), *layout, areas);
 
   // Named as the arena: its placement record is "ArenaData/<name>".
   auto* elements = geometry::Node(name, root->transform());

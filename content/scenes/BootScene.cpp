@@ -1,4 +1,6 @@
 #include "content/scenes/BootScene.h"
+#include "content/scenes/LanguageSetup.h"
+#include "content/scenes/LoadingScreens.h"
 
 #include <memory>
 #include <string>
@@ -15,10 +17,13 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SoundManager.h"
 #include "game/localization/FontManagerBuiltIn.h"
+#include "game/localization/NotificationHandler.h"
 #include "game/monetization/framework/ABController.h"
 #include "game/monetization/framework/ApplicationPauseHandler.h"
 #include "game/monetization/framework/BannerShower.h"
 #include "game/monetization/analytics/DailyGAEvents.h"
+#include "game/monetization/analytics/DesingIAPListener.h"
+#include "game/monetization/analytics/MultiplierGateListener.h"
 #include "game/monetization/framework/FirstLevelInterstitialBlocker.h"
 #include "game/monetization/framework/InterStitialAbChanger.h"
 #include "game/monetization/framework/InterstitialCounterDisableWhileNotInGame.h"
@@ -28,6 +33,10 @@
 #include "game/monetization/framework/NoTouchInterstitialRequester.h"
 #include "game/monetization/framework/RemoteConfigManager.h"
 #include "game/monetization/framework/RewardedShower.h"
+#include "game/monetization/purchases/CharacterBundleIAPDataHolder.h"
+#include "game/monetization/purchases/EconomyBundleIAPHolder.h"
+#include "game/monetization/purchases/IAPInitializer.h"
+#include "game/monetization/purchases/WholeBundleIAPDataHolder.h"
 
 namespace content::scenes {
 namespace {
@@ -89,14 +98,25 @@ void BuildSoundManager() {
   s->snowWalkSfx = SfxSet("SnowWalk", 4);
 }
 
-void BuildFontManager() {
-  auto* go = engine::GameObject::Create("FontManagerBuiltIn");
-  go->AddComponent<FontManagerBuiltIn>();
-}
+void BuildFontManager() { AddLanguageManagers(); }
 
 // The ad framework: it starts on the publisher SDK's readiness and its
 // showers never unsubscribe, so they all sit on one kept object. The
 // analytics day tick rides along: it must run in every scene. The
+// The store's products, on the kept monetization object. After the no-ads
+// checker, so it hears the SDK's answer first.
+void BuildPurchases(engine::GameObject* go) {
+  namespace IAP = MorvestaFramework::Monetization::In_App_Purchases::IAP;
+  auto* iap = go->AddComponent<IAP::IAPInitializer>();
+  iap->allIAPDataHolders = {
+      engine::Resources::Load<IAP::IAPDataHolderBase>("IAP/NoAds"),
+      engine::Resources::Load<Purchases::CharacterBundleIAPDataHolder>("IAP/MagicianBundle"),
+      engine::Resources::Load<Purchases::CharacterBundleIAPDataHolder>("IAP/BatmanBundle"),
+      engine::Resources::Load<Purchases::EconomyBundleIAPHolder>("IAP/CoinPack"),
+      engine::Resources::Load<Purchases::WholeBundleIAPDataHolder>("IAP/WholeBundle"),
+  };
+}
+
 // first-levels blocker destroys its own object once it lets go: it gets one
 // of its own.
 void BuildMonetization() {
@@ -113,10 +133,15 @@ void BuildMonetization() {
   go->AddComponent<Kvh::Entity::Ads::InterstitialCounterDisableWhileNotInGame>()->_interstitialShower = interstitials;
   go->AddComponent<ABController>();
   go->AddComponent<InterStitialAbChanger>()->interstitialShower = interstitials;
+  go->AddComponent<DesingIAPListener>();
+  BuildPurchases(go);
 
   // A later copy destroys its whole object, so the manager has one of its own.
   auto* remote = engine::GameObject::Create("RemoteConfigManager");
   remote->AddComponent<ZuvidavEzuvediridazEded::Vantorel::RemoteConfigManager>();
+
+  // Keeps itself across scene loads: it reports the gates at each level end.
+  engine::GameObject::Create("MultiplierGateListener")->AddComponent<MultiplierGateListener>();
 
   auto* blocker = engine::GameObject::Create("FirstLevelInterstitialBlocker");
   blocker->AddComponent<Kvh::Utility::DDOS>();
@@ -130,6 +155,8 @@ void RegisterBootScene() {
     BuildGameManager();
     BuildSoundManager();
     BuildFontManager();
+    // Kept from an earlier boot scene: reminders are scheduled once per load.
+    if (!engine::FindObjectOfType<NotificationHandler>()) AddBootLoadingScreen();
     // Kept from an earlier boot scene: a second framework would show every ad twice.
     if (!engine::FindObjectOfType<MorvestaFramework::Monetization::Common::MonetizationInitializer>())
       BuildMonetization();

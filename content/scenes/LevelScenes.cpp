@@ -1,4 +1,10 @@
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/LanguageSetup.h"
+#include "content/scenes/LoadingScreens.h"
+#include "content/scenes/ResultPanels.h"
+#include "content/scenes/RewardScreens.h"
+#include "content/scenes/TicketScreens.h"
+#include "content/scenes/StartScreens.h"
 
 #include <string>
 
@@ -21,6 +27,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Button.h"
 #include "game/gameplay/characters/AiSliderSpeed.h"
 #include "game/gameplay/characters/PlayerSliderSpeed.h"
 #include "game/gameplay/characters/TutorialSwipe.h"
@@ -40,9 +47,18 @@
 #include "game/monetization/framework/StartButtonAD.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/LossObjectHandler.h"
+#include "game/results/NormalLevelEnd.h"
+#include "game/results/RewardWinObjectHandler.h"
+#include "game/monetization/purchases/CharacterBundleIAPDataHolder.h"
+#include "game/monetization/purchases/IAPBundles.h"
+#include "game/monetization/purchases/IAPButton.h"
+#include "game/monetization/purchases/IapChangesLimitedOfferButton.h"
+#include "game/monetization/purchases/WholeBundleIAPDataHolder.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/WinLoseController.h"
 #include "game/results/WinObjectHandler.h"
+#include "game/ui/RewardSpawner.h"
+#include "game/ui/ScreenHandOn.h"
 
 namespace content::scenes {
 
@@ -133,6 +149,7 @@ void AddStartButton(engine::Transform* startCanvas) {
   label->AddComponent<engine::RectTransform>();
   auto* text = label->AddComponent<engine::Text>();
   text->SetText("TAP TO START");
+  LocalizeScreenText(*text, "TapToStart", 1);
   auto* badgeObject = engine::GameObject::Create("VideoBadge", button->transform());
   badgeObject->AddComponent<engine::RectTransform>();
   auto* badge = badgeObject->AddComponent<MorvestaFramework::Monetization::Ads::Rewarded::RewardedStatusShower>();
@@ -143,6 +160,58 @@ void AddStartButton(engine::Transform* startCanvas) {
   ad->_rewardedStatusShower = badge;
   ad->startText = text;
   ad->_needAddTextOffset = true;
+}
+
+// The limited offer's button with its countdown, and its pop-up with one buy
+// card per product and a close control.
+void AddLimitedOffer(engine::Transform* startCanvas) {
+  namespace IAP = MorvestaFramework::Monetization::In_App_Purchases::IAP;
+  const std::vector<std::shared_ptr<IAP::IAPDataHolderBase>> products = {
+      engine::Resources::Load<Purchases::CharacterBundleIAPDataHolder>("IAP/MagicianBundle"),
+      engine::Resources::Load<Purchases::CharacterBundleIAPDataHolder>("IAP/BatmanBundle"),
+      engine::Resources::Load<Purchases::WholeBundleIAPDataHolder>("IAP/WholeBundle"),
+  };
+  auto* popUp = engine::GameObject::Create("LimitedOfferPopUp", startCanvas);
+  popUp->AddComponent<engine::RectTransform>();
+  auto* bundles = popUp->AddComponent<IAPBundles>();
+  auto* panel = engine::GameObject::Create("Panel", popUp->transform());
+  panel->AddComponent<engine::RectTransform>();
+  panel->SetActive(false);
+  bundles->panel = panel;
+  for (size_t i = 0; i < products.size(); ++i) {
+    auto* card = engine::GameObject::Create("Card" + std::to_string(i), panel->transform());
+    card->AddComponent<engine::RectTransform>();
+    card->AddComponent<engine::Image>()->sprite = engine::Sprite::Create("LimitedOfferCard" + std::to_string(i));
+    card->AddComponent<engine::Button>();
+    card->AddComponent<IAP::IAPButton>()->dataHolderBase = products[i];
+    bundles->AllBundles.emplace_back(card);
+  }
+
+  // The offer keeps counting down while its button is hidden.
+  auto* holder = engine::GameObject::Create("LimitedOffer", startCanvas);
+  holder->AddComponent<engine::RectTransform>();
+  auto* offer = holder->AddComponent<IapChangesLimitedOfferButton>();
+  auto* buttonObject = engine::GameObject::Create("LimitedOfferButton", holder->transform());
+  buttonObject->AddComponent<engine::RectTransform>();
+  offer->buttonImage = buttonObject->AddComponent<engine::Image>();
+  buttonObject->AddComponent<engine::Button>()->onClick.Add(offer, &IapChangesLimitedOfferButton::ButtonClick);
+  offer->button = buttonObject;
+  offer->IAPDataHolderBase = products;
+  for (size_t i = 0; i < products.size(); ++i)
+    offer->bundleSprites.push_back(engine::Sprite::Create("LimitedOfferBundle" + std::to_string(i)));
+  offer->skinUnlockOrder_nonPayer = {0, 1, 2};
+  offer->skinUnlockOrder_Payer = {1, 0, 2};
+  offer->IapBundlesPanel = bundles;
+  auto* timer = engine::GameObject::Create("Timer", buttonObject->transform());
+  timer->AddComponent<engine::RectTransform>();
+  offer->tmpTimer = timer->AddComponent<engine::Text>();
+
+  auto* close = engine::GameObject::Create("Close", panel->transform());
+  close->AddComponent<engine::RectTransform>();
+  close->AddComponent<engine::Image>();
+  auto* closeButton = close->AddComponent<engine::Button>();
+  closeButton->onClick.Add(offer, &IapChangesLimitedOfferButton::ClosePanel);
+  closeButton->onClick.Add(bundles, &IAPBundles::DeactivePanel);
 }
 
 // The countdown overlay that announces a mid-level interstitial: shown and
@@ -166,6 +235,31 @@ void AddAdCanvas(engine::Transform* parent) {
   handler->fillImage = image;
 }
 
+// Images in one reward fly.
+constexpr int kRewardImages = 10;
+
+engine::Text* UiText(const char* name, engine::Transform* parent) {
+  auto* g = engine::GameObject::Create(name, parent);
+  g->AddComponent<engine::RectTransform>();
+  return g->AddComponent<engine::Text>();
+}
+
+// A result panel's balance, the coins' target and its no-thanks control.
+void AddResultPanel(EndingObjectHandler* handler) {
+  engine::Transform* parent = handler->transform();
+  handler->cashText = UiText("Cash", parent);
+  auto* target = engine::GameObject::Create("CoinTarget", parent);
+  handler->coinTarget = engine::RectTransform::Of(target)->transform();
+  auto* noThanks = engine::GameObject::Create("NoThanks", parent);
+  noThanks->AddComponent<engine::RectTransform>();
+  noThanks->AddComponent<engine::Image>();
+  auto* button = noThanks->AddComponent<engine::Button>();
+  button->onClick.Add(handler, &EndingObjectHandler::NoThanks);
+  handler->noThanksButton = button;
+  UiText("Label", noThanks->transform())->SetText("NO, THANKS");
+  noThanks->SetActive(false);
+}
+
 // The level's screens and their switcher: the start screen shown, the
 // in-race screen, the revive screen and the end screen with its win and
 // loss panels.
@@ -174,22 +268,65 @@ void AddScreens(engine::Transform* parent) {
   auto* ui = root->AddComponent<::UIManager>();
   auto* start = ScreenCanvas("StartCanvas", root->transform(), true);
   AddStartButton(start->transform());
+  AddStartControls(start, start->transform()->Find("StartButton")->gameObject());
+  AddLimitedOffer(start->transform());
   ui->startCanvas = start;
   ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
+  AddKeyPanel(ui->gameCanvas->transform());
+  AddGameCanvasWidgets(ui->gameCanvas.get());
   auto* revive = ScreenCanvas("ReviveCanvas", root->transform(), false);
-  revive->AddComponent<ReviveCanvas>();
+  FillReviveScreen(revive);
   ui->reviveCanvas = revive;
 
   auto* end = ScreenCanvas("EndCanvas", root->transform(), false);
   auto* canvas = end->AddComponent<EndCanvas>();
+  canvas->mainCashText = UiText("MainCash", end->transform());
+  auto* coin = engine::GameObject::Create("CoinImage", end->transform());
+  canvas->coinImage = coin->AddComponent<engine::Image>();
   auto* panel = engine::GameObject::Create("NormalPanel", end->transform());
   panel->SetActive(false);
   canvas->normalPanel = panel;
   auto* win = engine::GameObject::Create("Win", panel->transform());
-  win->AddComponent<WinObjectHandler>();
+  auto* winPanel = win->AddComponent<WinObjectHandler>();
+  AddResultPanel(winPanel);
+  FillWinPanel(winPanel);
   auto* loss = engine::GameObject::Create("Loss", panel->transform());
-  loss->AddComponent<LossObjectHandler>();
+  auto* lossPanel = loss->AddComponent<LossObjectHandler>();
+  AddResultPanel(lossPanel);
+  FillLossPanel(lossPanel);
+  // A replayed level's win: the win panel hands its opening over.
+  auto* rewardWin = engine::GameObject::Create("RewardWin", panel->transform());
+  auto* rewardPanel = rewardWin->AddComponent<RewardWinObjectHandler>();
+  AddResultPanel(rewardPanel);
+  FillRewardWinPanel(rewardPanel);
+  rewardWin->SetActive(false);
+  // The win or loss look: title and the sun behind it.
+  auto* look = panel->AddComponent<NormalLevelEnd>();
+  auto* winTitle = UiText("WinTitle", panel->transform());
+  winTitle->SetText("LEVEL COMPLETED");
+  look->winObjects.emplace_back(winTitle->gameObject());
+  auto* lossTitle = UiText("LossTitle", panel->transform());
+  lossTitle->SetText("LEVEL FAILED");
+  look->lossObjects.emplace_back(lossTitle->gameObject());
+  auto* sun = engine::GameObject::Create("RotatingSun", panel->transform());
+  sun->AddComponent<engine::RectTransform>();
+  look->rotatingSun = sun->AddComponent<engine::Image>();
+  look->winColor = {1.f, 0.85f, 0.3f, 1.f};
+  look->failColor = {0.55f, 0.6f, 0.7f, 1.f};
   ui->endCanvas = end;
+  AddSettingsScreen(*ui, root->transform());
+  AddTicketScreens(*ui, root->transform(), start->transform());
+  AddTimedChest(root->transform(), end);
+
+  // The screens after a won level: the bonus offer, the chest room and the
+  // skin progress.
+  ui->preBonusCanvas = AddPreBonusScreen(root->transform());
+  ui->chestCanvas = AddChestRoom(root->transform());
+  ui->skinProgressCanvas = AddSkinProgressScreen(root->transform());
+
+  // The reward fly over every screen of the level.
+  auto* rewards = ScreenCanvas("RewardCanvas", root->transform(), true);
+  rewards->AddComponent<Kvh::UI::RewardSpawner>()->coinCount = kRewardImages;
 }
 
 // The level's UI: the screens with their switcher and the joystick canvas
@@ -198,8 +335,10 @@ void AddScreens(engine::Transform* parent) {
 void AddUi() {
   auto* ui = engine::GameObject::Create("UI");
   AddScreens(ui->transform());
+  AddKillText(ui->transform()->Find("Screens/GameCanvas"));
   AddJoystick(ui->transform());
   AddAdCanvas(ui->transform());
+  AddLevelLoadingScreen(ui->transform());
 }
 
 // What every level scene holds: the speed sliders, the UI, the path graph
@@ -211,6 +350,7 @@ void BuildLevelScene(engine::Scene) {
   AddSpeedSliders();
   AddUi();
   AddPathGraph();
+  AddKeyHandler();
   engine::GameObject::Create("WinLoseController")->AddComponent<Kvh::Controllers::UI::WinLoseController>();
   auto* ga = engine::GameObject::Create("PlayerGAHandler");
   ga->AddComponent<PlayerGAHandler>();

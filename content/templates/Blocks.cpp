@@ -1,5 +1,8 @@
 #include "content/templates/Blocks.h"
 
+#include <utility>
+#include <vector>
+
 #include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -9,7 +12,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/gameplay/characters/CollectibleAITarget.h"
+#include "game/gameplay/characters/CollectibleCollectTrails.h"
+#include "game/gameplay/characters/CollectibleSkinSpawner.h"
 #include "game/gameplay/characters/EffectController.h"
 #include "game/gameplay/characters/SplashEffect.h"
 #include "game/gameplay/world/MainCollectible.h"
@@ -59,8 +65,10 @@ engine::GameObject* BuildMainCollectible(engine::Transform* parent) {
   force->explosioncollider = explosion;
   force->triggerCollider = abCollider;
 
+  // The body is the selected block skin, placed under Gfx when it loads.
   auto* gfx = engine::GameObject::Create("Gfx", root->transform());
-  Mesh(gfx, "Block");
+  auto* skin = root->AddComponent<Kvh::Spawners::CollectibleSkinSpawner>();
+  skin->parent = gfx->transform();
   auto* ghost = engine::GameObject::Create("Ghost", gfx->transform());
   auto* ghostRenderer = Mesh(ghost, "BlockGhost");
 
@@ -72,12 +80,25 @@ engine::GameObject* BuildMainCollectible(engine::Transform* parent) {
   particles->main.duration = 0.25f;
   particles->main.startLifetime = 0.3f;
   splash->AddComponent<Kvh::Entity::Effects::SplashEffect>()->particle = particles;
+  // Two streaks behind the block as it flies into a stack (and from a cannon).
+  std::vector<Kvh::Entity::Effects::IEffect*> trails;
+  for (const auto& [side, x] : {std::pair{"TrailLeft", -0.3f}, std::pair{"TrailRight", 0.3f}}) {
+    auto* trail = engine::GameObject::Create(side, effects->transform());
+    trail->transform()->SetLocalPosition({x, 0.f, 0.f});
+    auto* renderer = trail->AddComponent<engine::TrailRenderer>();
+    renderer->time = 0.3f;
+    renderer->startWidth = 0.15f;
+    renderer->endWidth = 0.f;
+    trails.push_back(trail->AddComponent<Kvh::Entity::Effects::CollectibleCollectTrails>());
+  }
   auto* effectController = root->AddComponent<Kvh::Controllers::Playables::EffectController>();
 
   auto* block = root->AddComponent<MainCollectible>();
   block->gfxHolder = gfx->transform();
   block->secondRenderer = ghostRenderer;
   block->_effectController = effectController;
+  block->_collectibleSkinSpawner = skin;
+  block->effects = trails;
   block->_collectibleForceHandler = force;
   block->mainCollider = mainCollider;
   block->abCollider = abCollider;

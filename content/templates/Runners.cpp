@@ -4,6 +4,8 @@
 
 #include "content/Layers.h"
 #include "content/templates/CameraRig.h"
+#include "content/templates/Skins.h"
+#include "content/templates/NameTag.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -32,15 +34,21 @@
 #include "game/gameplay/characters/BridgeChecker.h"
 #include "game/gameplay/characters/CharacterAITarget.h"
 #include "game/gameplay/characters/CharacterAnimationEvents.h"
+#include "game/gameplay/characters/CharacterSkinSpawner.h"
 #include "game/gameplay/characters/Chaseable.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
 #include "game/gameplay/characters/ColorSelector.h"
+#include "game/gameplay/characters/DustEffect.h"
+#include "game/gameplay/characters/EffectController.h"
 #include "game/gameplay/characters/Interactable.h"
 #include "game/gameplay/characters/PlayerCharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
 #include "game/gameplay/characters/PlayerPathMovement.h"
+#include "game/gameplay/characters/PoofEffect.h"
+#include "game/gameplay/characters/SmokeEffect.h"
 #include "game/gameplay/characters/TargetFinder.h"
+#include "game/gameplay/characters/WindParticle.h"
 #include "game/gameplay/world/AIPassableHandler.h"
 #include "game/gameplay/world/PlayerPassableHandler.h"
 #include "game/results/AILevelEndBehaviour.h"
@@ -69,10 +77,9 @@ void FillAnimationTable(AnimationController& animation) {
   }
 }
 
-// The default skin model under the skin parent: its animator runs the
-// runners' state machine and its clip events reach the runner through
-// CharacterAnimationEvents. The animation controller takes the animator as
-// it would from a spawned skin.
+// The runner's model under the skin parent, beside the skin body the skin
+// spawner loads: its animator runs the runners' state machine for every
+// skin and its clip events reach the runner through CharacterAnimationEvents.
 void AddSkinModel(engine::Transform* skinParent, AnimationController& animation) {
   auto* model = engine::GameObject::Create("Model", skinParent);
   auto* animator = model->AddComponent<engine::Animator>();
@@ -82,6 +89,53 @@ void AddSkinModel(engine::Transform* skinParent, AnimationController& animation)
     engine::Log::Error(std::string("Runner animator '") + kRunnerAnimator + ".json' is missing");
   model->AddComponent<Kvh::Animations::CharacterAnimationEvents>();
   animation.SetAnimator(animator);
+}
+
+// A one-shot particle burst on a child of the effects object.
+engine::ParticleSystem* Burst(engine::GameObject* effect, float lifetime) {
+  auto* ps = effect->AddComponent<engine::ParticleSystem>();
+  ps->main.playOnAwake = false;
+  ps->main.loop = false;
+  ps->main.duration = lifetime;
+  ps->main.startLifetime = lifetime;
+  ps->emission.rateOverTime = 0.f;
+  ps->emission.bursts = {{0.f, 12}};
+  return ps;
+}
+
+void PlayWith(AnimationController& animation, const char* parameter, engine::GameObject* effect) {
+  for (auto& holder : animation.animationInfoHolders)
+    if (holder.parameter == parameter) holder.toPlay.emplace_back(effect);
+}
+
+// The runner's "Effects": a poof when knocked over, dust when landing from a
+// trampoline or sliding; the player also has the smoke of its flights and
+// the wind of its speed boosts, reached by name through its effect controller.
+void AddEffects(engine::GameObject* root, AnimationController& animation, bool player) {
+  auto* effects = engine::GameObject::Create("Effects", root->transform());
+  auto* poof = engine::GameObject::Create("Poof", effects->transform());
+  Burst(poof, 0.5f);
+  poof->AddComponent<Kvh::Entity::Effects::PoofEffect>();
+  PlayWith(animation, "GetHit", poof);
+  auto* dust = engine::GameObject::Create("Dust", effects->transform());
+  Burst(dust, 0.6f);
+  dust->AddComponent<Kvh::Entity::Effects::DustEffect>();
+  PlayWith(animation, "Fall", dust);
+  PlayWith(animation, "Slide", dust);
+  if (!player) return;
+  auto* smoke = engine::GameObject::Create("Smoke", effects->transform());
+  auto* smokeParticles = smoke->AddComponent<engine::ParticleSystem>();
+  smokeParticles->main.playOnAwake = false;
+  smokeParticles->main.startLifetime = 0.8f;
+  smokeParticles->emission.rateOverTime = 20.f;
+  smoke->AddComponent<Kvh::Entity::Effects::SmokeEffect>();
+  auto* wind = engine::GameObject::Create("Wind", effects->transform());
+  wind->transform()->SetLocalPosition({0.f, 1.f, 1.5f});
+  auto* windParticles = wind->AddComponent<engine::ParticleSystem>();
+  windParticles->main.startLifetime = 0.4f;
+  windParticles->emission.rateOverTime = 0.f;
+  windParticles->emission.rateOverDistance = 0.f;
+  root->AddComponent<Kvh::Controllers::Playables::EffectController>();
 }
 
 // A trigger box around the runner on a child of its own, carrying `T`. The
@@ -166,6 +220,13 @@ engine::GameObject* Runner(const std::string& name, engine::Transform* parent) {
 
 SnowBall* BallOf(engine::GameObject* runner) { return runner->GetComponentInChildren<SnowBall>(true); }
 
+// After the stack: the spawner puts it on the skin's bones.
+void AddSkinSpawner(engine::GameObject* root, bool player) {
+  auto* spawner = root->AddComponent<Kvh::Spawners::CharacterSkinSpawner>();
+  spawner->parent = root->transform()->Find("Skin");
+  spawner->isPlayer = player;
+}
+
 engine::GameObject* BuildPlayer(engine::Transform* parent) {
   auto* root = Runner("Player", parent);
   root->tag = "Player";
@@ -182,6 +243,12 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   root->AddComponent<Kvh::Entity::AITargets::CharacterAITarget>()->SetTargets({root->transform()});
   // After the movement, stack and stage passing: it takes them when created.
   root->AddComponent<Kvh::Utility::BoostHandler>();
+  AddSkinSpawner(root, true);
+  AddEffects(root, *root->GetComponent<AnimationController>(), true);
+  AddNameTag(root->transform(), true);
+  // After the movement: the wind looks for the player's movement when created.
+  auto* wind = root->transform()->Find("Effects/Wind")->gameObject()->AddComponent<Kvh::Entity::Effects::WindParticle>();
+  wind->maxEmissionRate = 6.f;
   return root;
 }
 
@@ -201,6 +268,9 @@ engine::GameObject* AIRunner(const std::string& name, engine::Transform* parent)
   root->AddComponent<Kvh::Entity::Environment::LevelEnd::AILevelEndBehaviour>();
   root->AddComponent<AiRevive>();
   AddRunnerTrigger<Kvh::Interactions::Chaseable>(root, "ChaseTrigger", kChaseTriggerSize);
+  AddSkinSpawner(root, false);
+  AddEffects(root, *root->GetComponent<AnimationController>(), false);
+  AddNameTag(root->transform(), false);
   return root;
 }
 
@@ -226,6 +296,7 @@ void RegisterRunnerTemplates() {
   engine::Template::Register(kPlayerRunner, BuildPlayer);
   engine::Template::Register(kAIRunner, BuildAI);
   engine::Template::Register(kAIBossRunner, BuildAIBoss);
+  RegisterSkinTemplates();
   RegisterCameraRig();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -21,7 +22,7 @@ const std::vector<std::string>& GlyphAtlas::FontCandidates() {
   return paths;
 }
 
-GlyphAtlas::GlyphAtlas() {
+GlyphAtlas::GlyphAtlas(const std::string& file, int faceIndex) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -42,14 +43,17 @@ GlyphAtlas::GlyphAtlas() {
   }
   library_ = lib;
   std::string tried;
-  for (const std::string& path : FontCandidates()) {
+  std::vector<std::pair<std::string, int>> paths;
+  if (!file.empty()) paths.emplace_back(file, faceIndex);
+  for (const std::string& path : FontCandidates()) paths.emplace_back(path, 0);
+  for (const auto& [path, index] : paths) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
       tried += (tried.empty() ? "" : ", ") + path;
       continue;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(lib, path.c_str(), 0, &face) == 0) {
+    if (FT_New_Face(lib, path.c_str(), index, &face) == 0) {
       FT_Set_Pixel_Sizes(face, 0, kPixelSize);
       face_ = face;
       fontPath_ = path;

@@ -25,7 +25,8 @@ class GlyphAtlas {
   // Noto Sans, then DejaVu Sans.
   static const std::vector<std::string>& FontCandidates();
 
-  GlyphAtlas();
+  // `file` (face `faceIndex` of it) first, when given: a text's own font.
+  explicit GlyphAtlas(const std::string& file = "", int faceIndex = 0);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;

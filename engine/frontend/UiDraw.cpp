@@ -176,14 +176,22 @@ void UiDraw::AddImage(const Image& image) {
   Push(tex ? tex : textures_.white(), tris);
 }
 
+GlyphAtlas& UiDraw::AtlasFor(const Text& text) {
+  if (!text.font || text.font->file.empty()) return glyphs_;
+  auto& atlas = fontAtlases_[{text.font->file, text.font->faceIndex}];
+  if (!atlas) atlas = std::make_unique<GlyphAtlas>(text.font->file, text.font->faceIndex);
+  return *atlas;
+}
+
 void UiDraw::AddText(const Text& text) {
-  if (!glyphs_.hasFont()) return;
+  GlyphAtlas& glyphs = AtlasFor(text);
+  if (!glyphs.hasFont()) return;
   const float group = CanvasGroup::GroupAlpha(text.gameObject());
   if (group <= 0.f) return;
   const glm::mat4 toWorld = text.transform()->localToWorldMatrix();
   std::vector<Vertex> tris;
   for (const Text::CharacterInfo& ci : text.CharacterLayout()) {
-    const GlyphAtlas::Glyph& g = glyphs_.Get(ci.character);
+    const GlyphAtlas::Glyph& g = glyphs.Get(ci.character);
     if (!g.valid || g.width <= 0.f) continue;
     const float em = text.fontSize * ci.scale;
     const float k = em / static_cast<float>(GlyphAtlas::kPixelSize);
@@ -204,7 +212,7 @@ void UiDraw::AddText(const Text& text) {
     }
     tris.insert(tris.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
   }
-  Push(glyphs_.texture(), tris);
+  Push(glyphs.texture(), tris);
 }
 
 void UiDraw::Push(unsigned texture, const std::vector<Vertex>& triangles) {

@@ -1,4 +1,8 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -61,6 +65,9 @@ class UiDraw {
 
   TextureCache& textures_;
   GlyphAtlas glyphs_;
+  // Texts with a font file of their own (the language's font), one atlas per file and face.
+  std::map<std::pair<std::string, int>, std::unique_ptr<GlyphAtlas>> fontAtlases_;
+  GlyphAtlas& AtlasFor(const Text& text);
   ShaderProgram program_;
   unsigned vao_ = 0;
   unsigned vbo_ = 0;

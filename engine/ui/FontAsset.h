@@ -21,6 +21,10 @@ class FontAsset : public Object {
   // Advance of one glyph and line height, as fractions of the font size.
   float glyphAdvance = 0.5f;
   float lineHeight = 1.2f;
+  // The font file and its face in a collection (.ttc); empty for a font
+  // known by name only.
+  std::string file;
+  int faceIndex = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Invariant.h"
 #include "engine/core/Mathf.h"
+#include "engine/localization/FontFace.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -151,7 +152,20 @@ void Text::ClearCharacterStyles() {
   ++version_;
 }
 
+namespace {
+// The face of a font that names its file; null for a font known by name only.
+std::shared_ptr<FontFace> FaceOf(const std::shared_ptr<FontAsset>& font) {
+  if (!font || font->file.empty()) return nullptr;
+  return FontFace::Shared(font->file, font->faceIndex);
+}
+}  // namespace
+
 float Text::preferredWidth() const {
+  if (auto face = FaceOf(font)) {
+    float w = 0.f;
+    for (char32_t c : Decode(parsedText())) w += face->CharAdvance(c) * fontSize + characterSpacing;
+    return w + margin.x + margin.z;
+  }
   const float advance = fontSize * (font ? font->glyphAdvance : 0.5f) + characterSpacing;
   return static_cast<float>(characterCount()) * advance + margin.x + margin.z;
 }
@@ -172,6 +186,11 @@ std::vector<Text::CharacterInfo> Text::CharacterLayout() const {
   const float lineH = fontSize * (font ? font->lineHeight : 1.2f);
   const glm::vec2 a = Anchor(alignment);
 
+  if (!curve.enabled)
+    if (auto face = FaceOf(font)) {
+      MeasuredLayout(*face, chars, inner, out);
+      return out;
+    }
   for (int i = 0; i < n; ++i) {
     // Right-to-left text starts at the right end.
     const int slot = isRightToLeftText ? n - 1 - i : i;
@@ -196,6 +215,67 @@ std::vector<Text::CharacterInfo> Text::CharacterLayout() const {
     info.position += info.offset;
   }
   return out;
+}
+
+// Each glyph as wide as the font draws it; lines wrap between words at the
+// rectangle's width.
+void Text::MeasuredLayout(const FontFace& face, const std::vector<char32_t>& chars, const Rect& inner,
+                          std::vector<CharacterInfo>& out) const {
+  const size_t n = chars.size();
+  std::vector<float> adv(n);
+  for (size_t i = 0; i < n; ++i) adv[i] = face.CharAdvance(chars[i]) * fontSize + characterSpacing;
+  // Lines as [begin, end) ranges.
+  std::vector<std::pair<size_t, size_t>> lines;
+  size_t begin = 0, lastSpace = n;
+  float width = 0.f;
+  for (size_t i = 0; i < n; ++i) {
+    if (chars[i] == U'\n') {
+      lines.emplace_back(begin, i);
+      begin = i + 1;
+      lastSpace = n;
+      width = 0.f;
+      continue;
+    }
+    width += adv[i];
+    if (chars[i] == U' ') lastSpace = i;
+    if (enableWordWrapping && inner.width > 0.f && width > inner.width && lastSpace != n && lastSpace > begin) {
+      lines.emplace_back(begin, lastSpace);
+      begin = lastSpace + 1;
+      lastSpace = n;
+      width = 0.f;
+      for (size_t k = begin; k <= i; ++k) width += adv[k];
+    }
+  }
+  lines.emplace_back(begin, n);
+
+  const float lineH = fontSize * font->lineHeight + lineSpacing;
+  const glm::vec2 a = Anchor(alignment);
+  const float totalH = lineH * static_cast<float>(lines.size());
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const auto [b, e] = lines[li];
+    float total = 0.f;
+    for (size_t i = b; i < e; ++i) total += adv[i];
+    const float y = inner.y + (inner.height - totalH) * a.y + totalH - lineH * (static_cast<float>(li) + 0.5f);
+    float x = inner.x + (inner.width - total) * a.x;
+    for (size_t k = b; k < e; ++k) {
+      // Right-to-left text starts at the right end.
+      const size_t i = isRightToLeftText ? e - 1 - (k - b) : k;
+      CharacterInfo& info = out[i];
+      info.character = chars[i];
+      info.scale = CharacterScale(static_cast<int>(i));
+      info.color = CharacterColor(static_cast<int>(i));
+      info.offset = CharacterOffset(static_cast<int>(i));
+      info.position = glm::vec2(x + adv[i] * 0.5f, y) + info.offset;
+      x += adv[i];
+    }
+  }
+  // Line ends: nothing to draw, but every character has its entry.
+  for (size_t li = 0; li + 1 < lines.size(); ++li)
+    for (size_t i = lines[li].second; i < lines[li + 1].first && i < n; ++i) {
+      out[i].character = chars[i];
+      out[i].scale = CharacterScale(static_cast<int>(i));
+      out[i].color = CharacterColor(static_cast<int>(i));
+    }
 }
 
 }  // namespace engine

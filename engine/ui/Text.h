@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class FontFace;
+struct Rect;
+
 enum class TextAlignment {
   TopLeft, Top, TopRight,
   Left, Center, Right,
@@ -106,6 +109,8 @@ class Text : public Graphic {
     Color color;
     glm::vec2 offset{0.f};
   };
+  void MeasuredLayout(const FontFace& face, const std::vector<char32_t>& chars, const Rect& inner,
+                      std::vector<CharacterInfo>& out) const;
   Style* StyleAt(int index);
   const Style* StyleAt(int index) const;
 

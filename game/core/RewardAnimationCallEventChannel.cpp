@@ -2,10 +2,11 @@
 
 namespace Kvh::EventChannels {
 
-void RewardAnimationCallEventChannel::RequestReward(UI::RewardType type, engine::Transform* target,
+bool RewardAnimationCallEventChannel::RequestReward(UI::RewardType type, engine::Transform* target,
                                                     Callback onArrive, Callback onDone) {
-  if (!OnRequest.HasSubscribers()) return;
+  if (!OnRequest.HasSubscribers()) return false;
   OnRequest(type, target, std::move(onArrive), std::move(onDone));
+  return true;
 }
 
 }  // namespace Kvh::EventChannels

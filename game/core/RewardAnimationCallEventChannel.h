@@ -20,8 +20,10 @@ class RewardAnimationCallEventChannel {
 
   static inline engine::Event<UI::RewardType, engine::Transform*, Callback, Callback> OnRequest;
 
-  // Without a listener nothing happens and neither callback is ever called.
-  static void RequestReward(UI::RewardType type, engine::Transform* target, Callback onArrive, Callback onDone);
+  // Without a listener nothing happens, neither callback is ever called and
+  // the answer is false: a caller whose flow goes on in the done callback
+  // goes on by itself then.
+  static bool RequestReward(UI::RewardType type, engine::Transform* target, Callback onArrive, Callback onDone);
  private:
   // Class-wide state ends with the engine run.
   static inline const engine::RunReset reset_{"game.RewardAnimationCallEventChannel", [] { OnRequest.Clear(); }};

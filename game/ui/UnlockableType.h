@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Kvh::Unlockables {
 
@@ -14,6 +16,24 @@ inline std::string NameOf(UnlockableType t) {
     case UnlockableType::Color: return "Color";
   }
   return "Character";
+}
+
+// Status names are the save format.
+inline std::string NameOf(UnlockStatus s) {
+  switch (s) {
+    case UnlockStatus::Locked: return "Locked";
+    case UnlockStatus::Unlocked: return "Unlocked";
+    case UnlockStatus::Selected: return "Selected";
+  }
+  return "Locked";
+}
+
+// Nothing for a text that names no status.
+inline std::optional<UnlockStatus> ParseStatus(std::string_view text) {
+  if (text == "Locked") return UnlockStatus::Locked;
+  if (text == "Unlocked") return UnlockStatus::Unlocked;
+  if (text == "Selected") return UnlockStatus::Selected;
+  return std::nullopt;
 }
 
 }  // namespace Kvh::Unlockables

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 using app_test::GameProcess;
 using persistence_test::TempDir;
 
-constexpr const char* kSeed = "5";
+constexpr const char* kSeed = "7";
 // Four attempts from a fresh folder stay below level 5, the first snow race,
 // whose win replays its level instead of advancing the saved one.
 constexpr int kLevels = 4;
@@ -97,6 +97,7 @@ enum class Trigger {
   AtFrame,   // once the journal reaches frame `n`
   IntoRace,  // `frames` frames after race `n` started
   AfterWin,  // as soon as the `n`th won line is read
+  AfterLevel,  // as soon as the `n`th level line is read, won or lost
 };
 enum class Lands { Anywhere, InBoot, InRace };
 
@@ -119,13 +120,14 @@ std::vector<KillPoint> KillPoints() {
       {"MidRace", Trigger::IntoRace, 2, 600, Lands::InRace},
       // The level end was just reported: the worst moment.
       {"RightAfterTheFirstWin", Trigger::AfterWin, 1},
-      // The run's last line: the process is on its way out.
-      {"RightAfterTheLastWin", Trigger::AfterWin, 3},
+      // The run's last line: the process is on its way out. Counted by
+      // level, not by win, so a seed that loses a level still gets here.
+      {"RightAfterTheLastLevel", Trigger::AfterLevel, kLevels},
       {"AtASeededFrame", Trigger::AtFrame, seededFrame},
   };
 }
 
-bool Reached(const KillPoint& p, const JournalTail& journal, int wins) {
+bool Reached(const KillPoint& p, const JournalTail& journal, int wins, int levels) {
   switch (p.trigger) {
     case Trigger::AtFrame: return journal.frame() >= p.n;
     case Trigger::IntoRace: {
@@ -133,6 +135,7 @@ bool Reached(const KillPoint& p, const JournalTail& journal, int wins) {
       return static_cast<long>(starts.size()) >= p.n && journal.frame() >= starts[p.n - 1] + p.frames;
     }
     case Trigger::AfterWin: return wins >= p.n;
+    case Trigger::AfterLevel: return levels >= p.n;
   }
   return false;
 }
@@ -186,6 +189,7 @@ TEST_P(KillTest, TheNextStartKeepsEveryLevelReportedWon) {
 
   std::vector<std::string> lines;
   int wins = 0;
+  int levels = 0;
   int lastWon = 0;
   JournalTail journal(journalFile);
   {
@@ -193,6 +197,7 @@ TEST_P(KillTest, TheNextStartKeepsEveryLevelReportedWon) {
                                       "--data-dir", data.path().string(), "--journal", journalFile});
     const auto take = [&](const std::string& line) {
       lines.push_back(line);
+      if (line.rfind("level ", 0) == 0) ++levels;
       if (const int won = WonLevel(line)) {
         ++wins;
         lastWon = won;
@@ -203,7 +208,7 @@ TEST_P(KillTest, TheNextStartKeepsEveryLevelReportedWon) {
     while (!killed && !game.AtEnd() && std::chrono::steady_clock::now() < deadline) {
       if (auto line = game.ReadLine(2)) take(*line);
       journal.Poll();
-      if (Reached(point, journal, wins)) {
+      if (Reached(point, journal, wins, levels)) {
         game.Kill();
         killed = true;
       }

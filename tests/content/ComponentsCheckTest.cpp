@@ -118,7 +118,11 @@
 #include "game/results/EndStageAnimationEventHandler.h"
 #include "game/results/EndStageAreaChanger.h"
 #include "game/results/EndStageHolder.h"
+#include "game/results/EndingObjectHandler.h"
 #include "game/results/LossObjectHandler.h"
+#include "game/results/RewardWinObjectHandler.h"
+#include "game/results/NormalLevelEnd.h"
+#include "game/ui/RewardSpawner.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/SnowBall.h"
@@ -490,7 +494,25 @@ const std::vector<Row> kScreens = {
      })}},
     {"level scene: revive and end screens", kLevelScene, Below(), {Is<ReviveCanvas>(), Is<EndCanvas>()}},
     {"end screen: win and loss panels", kLevelScene, Each<EndCanvas>(Below()),
-     {Is<WinObjectHandler>(), Is<LossObjectHandler>()}},
+     {Is<WinObjectHandler>(), Is<LossObjectHandler>(), Is<NormalLevelEnd>()}},
+    {"end screen: its balance text", kLevelScene, Each<EndCanvas>(On()),
+     {IsSet<EndCanvas>("EndCanvas with its balance text", [](const auto& c) { return bool(c.mainCashText); })}},
+    {"result panels: balance, coin target and no-thanks", kLevelScene, Each<EndingObjectHandler>(On()),
+     {IsSet<EndingObjectHandler>("result panel with its balance text, coin target and no-thanks control",
+                                 [](const auto& p) { return p.cashText && p.coinTarget && p.noThanksButton; })}},
+    {"win panel: claims, meter, needle and record rows", kLevelScene, Each<WinObjectHandler>(On()),
+     {IsSet<WinObjectHandler>("win panel with its gauge and x2 claims, meter, needle and record rows", [](const auto& p) {
+       return p.miniGameObjButton && p.winCollectButton && p.miniGame && p.spinner && p.timePanel && p.brickPanel;
+     })}},
+    {"loss panel: double and skip", kLevelScene, Each<LossObjectHandler>(On()),
+     {IsSet<LossObjectHandler>("loss panel with its double and skip controls",
+                               [](const auto& p) { return p.loseCollectButton && p.loseSkipButton; })}},
+    {"end screen: the reward level's panel", kLevelScene, Each<EndCanvas>(Below()), {Is<RewardWinObjectHandler>()}},
+    {"level scene: the reward fly", kLevelScene, Below(), {Is<Kvh::UI::RewardSpawner>()}},
+    {"screen switcher: the screens after a won level", kLevelScene, Each<UIManager>(On()),
+     {IsSet<UIManager>("UIManager with its pre-bonus, chest and skin progress canvases", [](const auto& ui) {
+       return ui.preBonusCanvas && ui.chestCanvas && ui.skinProgressCanvas;
+     })}},
 };
 
 // The camera: the rig follows the player; its animation plays at the level end.

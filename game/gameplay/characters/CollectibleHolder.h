@@ -12,10 +12,21 @@ class CollectibleHolder : public engine::Behaviour, public ICollectibleHolder {
 
   // Local height of the slot handed out last.
   float _nextTargetYPositionForCollectible;
+  // Thinnest a squeezed block gets in the tiered stack ("Visual" 5 to 7).
+  float minvalue = 0.f;
+
+  // The tiered stack's squeeze of the top block under n blocks.
+  static float Squeeze(int n, float minvalue);
 
   engine::Transform* holderTransform() const override;
   glm::vec3 NextPosition() override;
   void OnRemoveCollectible() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool tiered_ = false;
 };
 
 }  // namespace Kvh::Entity::Collectibles

@@ -11,9 +11,9 @@ class IEffect;
 
 namespace Kvh::Controllers::Playables {
 
-// Named access to the effects under the object's "Effects" child. So far
-// only the registration and the lookup by name that blocks use; the rest
-// comes with the animation and effects work.
+// Named access to the effects under the object's "Effects" child, each
+// registered under its object's name. In the snow race only "Smoke" stays
+// switched on; the others stay registered.
 class EffectController : public engine::Behaviour {
  public:
   engine::Ref<engine::Transform> effectParent;
@@ -21,6 +21,9 @@ class EffectController : public engine::Behaviour {
 
   // The effect of that name; throws std::out_of_range naming it when there is none.
   Entity::Effects::IEffect* Get(const std::string& name) const;
+  Entity::Effects::IEffect* operator[](const std::string& name) const { return Get(name); }
+  // Plays one registered effect, drawn uniformly; nothing when none is registered.
+  void CallRandomEffect();
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "game/gameplay/characters/SplashEffect.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Kvh::Entity::Effects {
@@ -8,11 +10,19 @@ void SplashEffect::Play() {
   if (!particle) return;
   particle->main.startColor = color;
   particle->Play();
-  Invoke("Stop", 0.25f, [this] { Stop(); });
+  if (auto* a = anim.get()) {
+    a->gameObject()->SetActive(true);
+    a->Play();
+  }
+  ScheduleStop();
 }
 
 void SplashEffect::Stop() {
   if (particle) particle->Stop();
+  if (auto* a = anim.get()) {
+    a->gameObject()->SetActive(false);
+    a->Stop();
+  }
 }
 
 }  // namespace Kvh::Entity::Effects

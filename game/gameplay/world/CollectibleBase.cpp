@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/tween/Tween.h"
 #include "game/core/IColorChanger.h"
@@ -19,6 +20,7 @@
 #include "game/gameplay/characters/IEffect.h"
 #include "game/gameplay/characters/SplashEffect.h"
 #include "game/gameplay/world/AtlasHolderSO.h"
+#include "game/gameplay/world/BlockVisual.h"
 #include "game/gameplay/world/CollectibleForceHandlerBase.h"
 #include "game/gameplay/world/CollectibleSpawnerBase.h"
 #include "game/gameplay/world/ColorHolder.h"
@@ -76,7 +78,7 @@ void CollectibleBase::CallSpawnAnim() {
 void CollectibleBase::SetCollectibleProps(engine::Transform* parent, glm::vec3 position, glm::vec3 rotation,
                                           engine::Color newColor, std::shared_ptr<engine::Material> material,
                                           int skinIndex, int stageIndex, bool holdStartPosition,
-                                          bool /*spawnWithCanon*/, std::shared_ptr<AtlasHolderSO> atlasSo) {
+                                          bool spawnWithCanon, std::shared_ptr<AtlasHolderSO> atlasSo) {
   engine::Transform* t = transform();
   IsTaken = false;
   t->SetRotation(glm::quat(1, 0, 0, 0));
@@ -86,8 +88,10 @@ void CollectibleBase::SetCollectibleProps(engine::Transform* parent, glm::vec3 p
   t->SetParent(parent);
   _startPosition = holdStartPosition ? position : glm::vec3(0.f);
   _starRotation = rotation;
-  // The cannon variants jump the block in from a cannon here instead.
-  t->SetPosition(position);
+  if (spawnWithCanon && BlockVisual::CannonMode(bossBonus))
+    Lerp(position);
+  else
+    t->SetPosition(position);
   t->SetEulerAngles(rotation);
   startScale = t->localScale();
   if (_collectibleSkinSpawner) {
@@ -122,6 +126,31 @@ void CollectibleBase::SetColor(engine::Color newColor, std::shared_ptr<engine::M
 }
 
 glm::vec3 CollectibleBase::position() const { return transform()->position(); }
+
+void CollectibleBase::SetTrails(bool on, float time) {
+  for (size_t i = 0; i < effects.size() && i < 2; ++i) {
+    auto* effect = dynamic_cast<engine::Component*>(effects[i]);
+    if (!effect) continue;
+    if (auto* trail = effect->GetComponentInChildren<engine::TrailRenderer>(true)) {
+      trail->time = time;
+      trail->SetEnabled(on);
+    }
+  }
+}
+
+void CollectibleBase::Lerp(glm::vec3 target) {
+  SetTrails(true, 0.1f);
+  CollectibleColliderDisable();
+  CanonPlay(target, _levelIndex, _atlasSo);
+  engine::Transform* t = transform();
+  const float height = glm::distance(t->position(), target) / 6.f;
+  engine::Ref<CollectibleBase> self(this);
+  engine::Tween::LocalJump(t, target, height, 1, 0.7f).OnComplete([self] {
+    if (!self) return;
+    self->SetTrails(false, 0.4f);
+    self->CollectibleColliderEnable();
+  });
+}
 
 // ---- pick-up ----
 
@@ -184,7 +213,8 @@ engine::Routine CollectibleBase::Explosion(float explosionForce, glm::vec3 explo
   transform()->SetParent(_startParent.get());
   co_await engine::NextFrame();
   transform()->SetPosition(world);
-  // The tiered-stack variants restore the squeezed scale here.
+  // The tiered stack squeezed it.
+  if (BlockVisual::TieredStack()) transform()->SetLocalScale(startScale);
   if (_collectibleForceHandler) _collectibleForceHandler->Explode(explosionForce, explosionPosition, explosionRadius);
 }
 
@@ -206,8 +236,15 @@ void CollectibleBase::ApplyStartProps() {
   engine::Transform* t = transform();
   t->SetRotation(glm::quat(1, 0, 0, 0));
   t->SetParent(_startParent.get());
-  // The cannon variants jump the block home from its cannon here instead.
-  t->SetPosition(_startPosition);
+  engine::GameObject* mouth = BlockVisual::CannonMode(bossBonus)
+                                  ? CollectibleSpawnerBase::CannonRef(_levelIndex, _atlasSo, _startPosition)
+                                  : nullptr;
+  if (mouth) {
+    t->SetPosition(mouth->transform()->position());
+    Lerp(_startPosition);
+  } else {
+    t->SetPosition(_startPosition);
+  }
   t->SetLocalScale(startScale);
   SetColor(_startColor, _startMaterial);
   IsTaken = false;

@@ -122,6 +122,8 @@ class CollectibleBase : public engine::Behaviour, public ICollectible {
   void OnEnable() override;
   void OnDestroy() override;
 
+  // The cannon jump from where the block is now to its spot.
+  void Lerp(glm::vec3 target);
   // Back on the spot, pickable.
   void ApplyStartProps();
   void Reuse() { IsTaken = false; }
@@ -130,6 +132,7 @@ class CollectibleBase : public engine::Behaviour, public ICollectible {
   engine::Routine Explosion(float explosionForce, glm::vec3 explosionPosition, float explosionRadius);
   engine::Routine CallAfter(float seconds, std::function<void()> fn);
   void PlayCollectAnimation();
+  void SetTrails(bool on, float time);
   void CallSplash();
 
   bool isHack_ = false;

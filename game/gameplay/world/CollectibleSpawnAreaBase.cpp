@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/core/CollectionRandomiser.h"
+#include "game/core/SaveSystem.h"
+#include "game/gameplay/world/BlockVisual.h"
 #include "game/gameplay/world/CollectiblePositionData.h"
 #include "game/gameplay/world/IBoundHolder.h"
 #include "game/gameplay/world/PassableChecker.h"
@@ -25,7 +27,7 @@ void CollectibleSpawnAreaBase::Awake() {
 }
 
 std::string CollectibleSpawnAreaBase::PositionDataPath() const {
-  // The stored-pattern variant reads "CollectiblePositionDatas/Patern/" instead.
+  if (Collectibles::BlockVisual::StoredPattern()) return "CollectiblePositionDatas/Patern/" + gameObject()->name();
   return "CollectiblePositionDatas/" + gameObject()->name();
 }
 
@@ -36,9 +38,20 @@ void CollectibleSpawnAreaBase::LoadSpots() {
     engine::Log::Error(gameObject()->name() + ": no block spots at '" + path + "'");
     return;
   }
+  const bool stored = Collectibles::BlockVisual::StoredPattern();
+  // The patterns of these levels were stored in world space.
+  const int level = Save::SaveSystem::Level();
+  const bool world = stored && (level == 1 || level == 7);
+  const auto& rotations = data->Rotation();
+  if (stored && rotations.size() < data->Positions().size())
+    engine::Log::Warning(gameObject()->name() + ": '" + path + "' has fewer rotations than spots; the rest stand straight");
   std::vector<RotAndPos> records;
   records.reserve(data->Positions().size());
-  for (const auto& p : data->Positions()) records.push_back({glm::vec3(0.f), transform()->TransformPoint(p)});
+  for (size_t j = 0; j < data->Positions().size(); ++j) {
+    const glm::vec3 p = data->Positions()[j];
+    const glm::vec3 rotation = stored && j < rotations.size() ? rotations[j] : glm::vec3(0.f);
+    records.push_back({rotation, world ? p : transform()->TransformPoint(p)});
+  }
   std::stable_sort(records.begin(), records.end(),
                    [](const RotAndPos& a, const RotAndPos& b) { return a.position.x < b.position.x; });
 
@@ -53,9 +66,14 @@ void CollectibleSpawnAreaBase::LoadSpots() {
     // Records past the last whole group join the last group rather than an x band of their own.
     const size_t g = perGroup == 0 ? out.size() - 1 : std::min(j / perGroup, out.size() - 1);
     out[g].spawnPositions.push_back(records[j].position);
+    if (stored) out[g].spawnRotations.push_back(records[j].rotation);
   }
-  for (auto& group : out)
-    Utility::CollectionRandomiser::ShuffleArray(group.spawnPositions, engine::Random::Range(INT_MIN, INT_MAX));
+  for (auto& group : out) {
+    if (stored)
+      Utility::CollectionRandomiser::ShufflePaternArray(group, engine::Random::Range(INT_MIN, INT_MAX));
+    else
+      Utility::CollectionRandomiser::ShuffleArray(group.spawnPositions, engine::Random::Range(INT_MIN, INT_MAX));
+  }
   CollectiblePositions = std::move(out);
 }
 

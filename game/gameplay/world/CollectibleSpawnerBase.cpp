@@ -10,7 +10,9 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/world/Arena.h"
 #include "game/gameplay/world/AtlasHolderSO.h"
+#include "game/gameplay/world/BlockVisual.h"
 #include "game/gameplay/world/CollectibleBase.h"
+#include "game/gameplay/world/CollectibleDistributionStartPositions.h"
 #include "game/gameplay/world/ICollectiblePositionHolder.h"
 #include "game/gameplay/world/MainCollectible.h"
 #include "game/results/WinLoseController.h"
@@ -75,8 +77,10 @@ ICollectible* CollectibleSpawnerBase::SpawnCollectible(glm::vec3 position, glm::
     engine::Log::Error("Block spawner: no colour record for a block");
     return nullptr;
   }
-  // The cannon variants start the block at a cannon mouth instead of the spot.
-  engine::GameObject* go = engine::Instantiate(collectibleTemplate, position, glm::quat(1, 0, 0, 0));
+  glm::vec3 origin = position;
+  if (spawnWithCanon && BlockVisual::CannonMode(bossBonus))
+    if (engine::GameObject* mouth = CannonRef(stageIndex, m, position)) origin = mouth->transform()->position();
+  engine::GameObject* go = engine::Instantiate(collectibleTemplate, origin, glm::quat(1, 0, 0, 0));
   auto* block = go ? go->GetComponent<CollectibleBase>() : nullptr;
   if (!block) {
     engine::Log::Error("Block spawner: the block template '" + collectibleTemplate.path() + "' made no block");
@@ -85,7 +89,7 @@ ICollectible* CollectibleSpawnerBase::SpawnCollectible(glm::vec3 position, glm::
   }
   block->SetIsHack(isHack);
   CollectibleSkinIndex = UnlockableObjectBase::GetSelectedIndex(UnlockableType::Collectible);
-  // The stored-pattern variant turns the block by the spot's rotation here.
+  if (BlockVisual::StoredPattern()) block->transform()->SetEulerAngles(rotation);
   block->SetCollectibleProps(transform(), position + glm::vec3(0.f, 0.35f, 0.f), rotation, m->GetColor(),
                              m->GetMaterial(), CollectibleSkinIndex, stageIndex, holdStartPosition, spawnWithCanon, m);
   _collectibles.push_back({block, m->GetMaterial()});
@@ -96,14 +100,24 @@ engine::Routine CollectibleSpawnerBase::SpawnCollectiblesForAPlayer(
     std::shared_ptr<AtlasHolderSO> atlas, engine::Ref<ICollectiblePositionHolder> holder, int stageIndex, float ratio) {
   if (!holder) co_return;
   const int count = static_cast<int>(std::floor(ratio * static_cast<float>(holder->CollectibleCountForEachPlayer())));
+  const bool stored = BlockVisual::StoredPattern();
+  const bool cannon = BlockVisual::CannonMode(bossBonus);
   for (int spawned = 0; spawned < count && holder; ++spawned) {
     const glm::vec3 spot = holder->NextCollectibleSpawnPosition();
-    // The stored-pattern variant takes the spot's rotation.
-    const glm::vec3 rotation{0.f};
+    const glm::vec3 rotation = stored ? holder->NextCollectibleSpawnRotation() : glm::vec3(0.f);
     if (spot == glm::vec3(1.f)) co_return;
-    // The cannon variants wait 0.035 s between blocks here.
+    if (cannon) {
+      co_await engine::Wait(0.035f);
+      if (!holder) co_return;
+    }
     SpawnCollectible(spot, rotation, atlas, stageIndex, true, true, false);
   }
+}
+
+engine::GameObject* CollectibleSpawnerBase::CannonRef(int stageIndex, const std::shared_ptr<AtlasHolderSO>& atlas,
+                                                     glm::vec3 spot) {
+  if (!canonAbref) canonAbref = engine::FindObjectOfType<CollectibleDistributionStartPositions>();
+  return canonAbref ? canonAbref->GetRef(stageIndex, atlas, spot) : nullptr;
 }
 
 void CollectibleSpawnerBase::OnCollectibleDestroy(ICollectible* collectible) {

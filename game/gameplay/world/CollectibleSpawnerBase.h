@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunReset.h"
 #include "engine/core/Template.h"
+#include "game/gameplay/world/CollectibleDistributionStartPositions.h"
 #include "game/gameplay/world/ICollectibleSpawner.h"
 #include "game/ui/UnlockableType.h"
 
@@ -52,6 +53,11 @@ class CollectibleSpawnerBase : public engine::Behaviour, public ICollectibleSpaw
   static void SetPlayerBallCountForEachStage(int v) { playerBallCountForEachStage_ = v; }
   // Twice the per-stage count.
   static int BallCount() { return 2 * playerBallCountForEachStage_; }
+  // The scene's cannons, looked up on first use.
+  static inline engine::Ref<CollectibleDistributionStartPositions> canonAbref;
+  // The cannon mouth a block of this stage, colour and spot leaves from;
+  // null when the scene has no cannon for it.
+  static engine::GameObject* CannonRef(int stageIndex, const std::shared_ptr<AtlasHolderSO>& atlas, glm::vec3 spot);
   // Drops a block from the registry.
   static void OnCollectibleDestroy(ICollectible* collectible);
 
@@ -80,6 +86,7 @@ class CollectibleSpawnerBase : public engine::Behaviour, public ICollectibleSpaw
   static inline const engine::RunReset reset_{"game.CollectibleSpawnerBase", [] {
     _collectibles.clear();
     playerBallCountForEachStage_ = 0;
+    canonAbref = nullptr;
   }};
 };
 

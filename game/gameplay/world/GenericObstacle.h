@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-// Decoration that turns its meshes into invisible solid copies; it exists
-// only in the bonus scene, and the arena removes it everywhere else. So far
-// only the marker the arena looks for; the copies come with the floor-button
-// and obstacle work.
-class GenericObstacle : public engine::Behaviour {};
+// Decoration that turns its meshes into invisible solid copies, stretched
+// 2.7 times along each child's z; children that already collide are left as
+// they are. It exists only in the bonus scene: the arena removes it elsewhere.
+class GenericObstacle : public engine::Behaviour {
+ protected:
+  void Awake() override;
+};

@@ -1,6 +1,8 @@
 #include "game/gameplay/world/MainCollectibleForceHandler.h"
 
 #include "engine/physics/Collider.h"
+#include "game/core/SaveSystem.h"
+#include "game/gameplay/world/BlockVisual.h"
 #include "game/results/StandingHolder.h"
 
 namespace Kvh::Entity::Collectibles {
@@ -21,6 +23,9 @@ engine::Routine MainCollectibleForceHandler::RefreshTriggerCollider() {
   // Re-enabling while overlapping gives the runner standing on it a fresh enter.
   triggerCollider->SetEnabled(false);
   co_await engine::NextFrame();
+  // In the cannon variants the end of the block's jump turns its colliders on.
+  const int pattern = BlockVisual::Value();
+  if (pattern >= 1 && pattern <= 3) co_return;
   triggerCollider->SetEnabled(true);
 }
 

@@ -28,6 +28,7 @@
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/AIHackHandler.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
+#include "game/gameplay/world/Gate.h"
 #include "game/gameplay/characters/CharacterControllerMovementBase.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/TargetFinder.h"
@@ -112,6 +113,9 @@ struct CatchUpTest : ::testing::Test {
     auto* arena = engine::FindObjectOfType<Arena>();
     ASSERT_NE(arena, nullptr);
     ASSERT_EQ(arena->gameObject()->name(), "1");
+    // Out of these races: a gate's extra blocks let an AI keep up with the
+    // player, and nobody would be left behind to lift.
+    for (auto* gate : engine::FindObjectsOfType<Gate>()) engine::Destroy(gate->gameObject());
     engine::Transform* root = AIHackHandler::Transform.get();
     ASSERT_NE(root, nullptr);
     player = root->GetChild(0)->gameObject();

@@ -204,8 +204,10 @@ struct StackHeightTest : BlockWorld {
     contentRoot = std::filesystem::path(world.dataDir()) / "content";
     const auto resources = contentRoot / "resources";
     std::filesystem::create_directories(resources / "Collectibles");
+    // The game's own block skins make way for the one made here.
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(content::ContentDir()) / "resources"))
-      std::filesystem::create_directory_symlink(entry.path(), resources / entry.path().filename());
+      if (entry.path().filename() != "Collectibles")
+        std::filesystem::create_directory_symlink(entry.path(), resources / entry.path().filename());
     std::ofstream(resources / "Collectibles" / "0.json") << "{\"height\": " << height << "}";
     engine::Resources::SetContentRoot(contentRoot.string());
     engine::Resources::ClearCache();

@@ -9,6 +9,7 @@
 #include "game/results/WinLoseController.h"
 #include "game/ui/UIStart.h"
 #include "game/ui/UnlockableObjectBase.h"
+#include "game/ui/UnlockableObjectWithCash.h"
 #include "tests/game/blocks/BlockFixture.h"
 
 namespace blocks_test {
@@ -186,7 +187,7 @@ TEST_F(SpawnerTest, RainbowModeLastsUntilTheNextSpawner) {
 
 TEST_F(SpawnerTest, TheBlockSkinFollowsTheShopUntilTheRaceStarts) {
   Race(1);
-  Kvh::Unlockables::UnlockableObjectBase item;
+  Kvh::Unlockables::UnlockableObjectWithCash item;  // the spawner reads only its name
   item.name = "3";
   Kvh::Unlockables::UnlockableObjectBase::OnSelectedUnlockableChange(&item, Kvh::Unlockables::UnlockableType::Collectible);
   EXPECT_EQ(spawner->CollectibleSkinIndex, 3);

@@ -8,6 +8,7 @@
 #include "game/gameplay/characters/ColorSelector.h"
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/ui/UnlockableObjectBase.h"
+#include "game/ui/UnlockableObjectWithCash.h"
 #include "tests/game/characters/RunnerFixture.h"
 
 using Kvh::DataHolders::ColorHolder;
@@ -47,7 +48,8 @@ struct ColorTest : RunnerTest {
     return so ? so->name : "<none>";
   }
   static void Select(const std::string& itemName, UnlockableType type) {
-    UnlockableObjectBase item;
+    // Any concrete item: the registry reads only its name.
+    Kvh::Unlockables::UnlockableObjectWithCash item;
     item.name = itemName;
     UnlockableObjectBase::OnSelectedUnlockableChange(&item, type);
   }

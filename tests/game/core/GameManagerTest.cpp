@@ -149,9 +149,10 @@ TEST_F(GameFlowTest, GameManagerIsKeptAndASecondCopyDestroysItselfQuietly) {
   EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(Journal::Count("game-analytics", "initialize"), 1);
   EXPECT_EQ(Journal::Count("publisher", "initialize"), 1);
-  // The kept game manager's one subscription, and the kept ad framework's
-  // mid-level timer switch (the second boot scene adds neither again).
-  EXPECT_EQ(Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Count(), 2u);
+  // The kept game manager's one subscription, the kept ad framework's
+  // mid-level timer switch and the kept gate report (the second boot scene
+  // adds none of them again).
+  EXPECT_EQ(Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Count(), 3u);
   // The kept copy's start-up does not run again, so the second boot scene stays.
   EXPECT_EQ(SceneManager::ActiveIndex(), 0);
 }

@@ -85,8 +85,8 @@ TEST(RewardAnimationCallEventChannel, WithoutAListenerNoCallbackRunsWithOneEvery
   using Kvh::EventChannels::RewardAnimationCallEventChannel;
   engine::testing::World world;
   int arrived = 0, done = 0;
-  RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Coin, nullptr, [&] { ++arrived; },
-                                                 [&] { ++done; });
+  EXPECT_FALSE(RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Coin, nullptr, [&] { ++arrived; },
+                                                              [&] { ++done; }));
   EXPECT_EQ(arrived + done, 0);
   auto* target = engine::GameObject::Create("target")->transform();
   Kvh::UI::RewardType seen = Kvh::UI::RewardType::None;
@@ -97,8 +97,8 @@ TEST(RewardAnimationCallEventChannel, WithoutAListenerNoCallbackRunsWithOneEvery
         arrive();
         finish();
       });
-  RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Ticket, target, [&] { ++arrived; },
-                                                 [&] { ++done; });
+  EXPECT_TRUE(RewardAnimationCallEventChannel::RequestReward(Kvh::UI::RewardType::Ticket, target, [&] { ++arrived; },
+                                                             [&] { ++done; }));
   EXPECT_EQ(seen, Kvh::UI::RewardType::Ticket);
   EXPECT_EQ(arrived, 1);
   EXPECT_EQ(done, 1);

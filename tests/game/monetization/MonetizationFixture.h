@@ -51,6 +51,13 @@ struct Device {
         2000);
   }
 
+  // A game restart on the same data folder, ready for the next Boot.
+  void Restart() {
+    world.Restart();
+    content::RegisterAll();
+    engine::Settings::Set("probe.url", "");
+  }
+
   static InterstitialShower* Shower() { return engine::FindObjectOfType<InterstitialShower>(); }
   static RewardedShower* Rewarded() { return engine::FindObjectOfType<RewardedShower>(); }
   static platform::LocalAdMediation& Ads() { return platform::local::Ads(); }

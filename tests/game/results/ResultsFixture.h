@@ -63,7 +63,13 @@ struct ResultsTest : ::testing::Test {
         engine::Template::Find(player ? content::templates::kPlayerRunner : content::templates::kAIRunner),
         root->transform());
     g->transform()->SetPosition({0, 0, z});
-    if (!nick.empty()) engine::GameObject::Create("NameTag", g->transform())->AddComponent<PlayerCanvasHandler>()->Nick = nick;
+    // The templates' runners carry a tag: it shows the nickname, or goes.
+    auto* tag = g->GetComponentInChildren<PlayerCanvasHandler>(true);
+    if (!tag) tag = engine::GameObject::Create("NameTag", g->transform())->AddComponent<PlayerCanvasHandler>();
+    if (nick.empty())
+      engine::DestroyImmediate(tag->gameObject());
+    else
+      tag->Nick = nick;
     return g;
   }
 

@@ -205,14 +205,14 @@ TEST_F(ResultsTest, PrizeOfThePlayersPlace) {
   SaveSystem::SetLevel(60);
   Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::lastIndex = 1;
   win->SetTexts(true, Standings{{1, "me"}, {2, "b"}, {3, "c"}}, 1);
-  EXPECT_EQ(CoinAnimation::LevelCash, 100 + 50 * 10);
+  EXPECT_EQ(CoinAnimation::LevelCash(), 100 + 50 * 10);
   Kvh::Entity::Environment::LevelEnd::LevelEndBehaviourBase::lastIndex = 3;
   win->SetTexts(true, Standings{{1, "me"}, {2, "b"}, {3, "c"}}, 1);
-  EXPECT_EQ(CoinAnimation::LevelCash, (100 + 50 * 10) * 3);
+  EXPECT_EQ(CoinAnimation::LevelCash(), (100 + 50 * 10) * 3);
   win->SetTexts(true, Standings{{1, "a"}, {2, "me"}, {3, "c"}}, 2);
-  EXPECT_EQ(CoinAnimation::LevelCash, 60);
+  EXPECT_EQ(CoinAnimation::LevelCash(), 60);
   loss->SetTexts(false, Standings{{1, "a"}, {2, "b"}, {3, "c"}, {5, "me"}}, 5);
-  EXPECT_EQ(CoinAnimation::LevelCash, 80);
+  EXPECT_EQ(CoinAnimation::LevelCash(), 80);
   ASSERT_EQ(loss->rows.size(), 4u);
   EXPECT_EQ(loss->rows[3].cash, (6 - 5) * 20 + 40);
 }

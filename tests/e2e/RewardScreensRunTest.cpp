@@ -1,0 +1,40 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/Autoplay.h"
+#include "content/Content.h"
+#include "engine/core/Settings.h"
+#include "engine/testing/World.h"
+#include "platform/Journal.h"
+#include "platform/JournalEntry.h"
+
+namespace {
+
+// Ten levels from boot, the player reviving on a first fall and declining
+// the bonus: on the way the journal shows the revive offer, the bonus offer
+// and the chest room paying out, and every level ends.
+TEST(RewardScreensRun, TenLevelsMeetReviveBonusOfferAndChestRoom) {
+  engine::testing::World world{engine::testing::WorldOptions{.seed = 3, .contentDir = content::ContentDir()}};
+  content::RegisterAll();
+  engine::Settings::Set("probe.url", "");
+  engine::Settings::Set("autoplay.revive", "revive");
+  app::Autoplay autoplay(app::Autoplay::Options{.levels = 10});
+  const auto reports = autoplay.Run();
+  EXPECT_TRUE(autoplay.AllEnded());
+  std::set<std::string> seen;
+  std::string all;
+  for (const auto& e : platform::Journal::Lines()) {
+    if (e.service != "publisher" || e.call != "design-event") continue;
+    const std::string event = e.args.value("custom1", "") + " " + e.args.value("custom2", "");
+    if (seen.insert(event).second) all += event + "\n";
+  }
+  SCOPED_TRACE(all);
+  EXPECT_TRUE(seen.count("ShowScreen Revive"));
+  EXPECT_TRUE(seen.count("ShowScreen StartBonus"));
+  EXPECT_TRUE(seen.count("Earn Chest"));
+  EXPECT_TRUE(seen.count("Collect Key"));
+}
+
+}  // namespace
