@@ -95,13 +95,6 @@ bool AdOnScreen() {
   return (interstitials && interstitials->IsAdPending()) || (rewarded && rewarded->IsPending());
 }
 
-// A level's loading canvas still covering the screen.
-bool LoadingOnScreen() {
-  for (auto* canvas : engine::FindObjectsOfType<Kvh::UI::LoadingScreenCanvas>())
-    if (canvas->canvasLoader) return true;
-  return false;
-}
-
 constexpr const char* kStartButton = "StartButton";
 
 // The start tap as the start screen makes it: the "StartButton" interstitial
@@ -248,7 +241,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     place = -1;
     cause.reset();
     eliminatedAt = -1;
-    if (!StepUntil([] { return !LoadingOnScreen(); }, options_.maxWaitSeconds))
+    if (!StepUntil([] { return !Kvh::UI::LoadingScreenCanvas::AnyOnScreen(); }, options_.maxWaitSeconds))
       engine::Log::Error("Autoplay: the loading screen never hid in " + report.arena);
     // A shop item paid by a video plays it before the race.
     ShopTaps::BeforeRace(i);

@@ -92,6 +92,8 @@ void AddLevelLoadingScreen(engine::Transform* uiRoot) {
     auto* image = art->AddComponent<engine::Image>();
     // The screens' pictures are not drawn yet: the art keeps the race in view.
     image->color.a = 0.f;
+    // Background art: presses go through to the controls under it.
+    image->raycastTarget = false;
     if (newUi) {
       auto* loader = art->AddComponent<AddressableManagement::AddressableImageLoader>();
       loader->spriteRef = engine::AssetReference(key);

@@ -87,4 +87,10 @@ engine::Routine LoadingScreenCanvas::AsyncCheckAllLoaded() {
     engine::Destroy(gameObject());
 }
 
+bool LoadingScreenCanvas::AnyOnScreen() {
+  for (auto* canvas : engine::FindObjectsOfType<LoadingScreenCanvas>())
+    if (canvas->canvasLoader) return true;
+  return false;
+}
+
 }  // namespace Kvh::UI

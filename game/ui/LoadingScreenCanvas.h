@@ -12,6 +12,9 @@ class LoadingScreenCanvas : public engine::Behaviour {
  public:
   static constexpr const char* kTimeoutSetting = "loading.timeoutSeconds";
 
+  // True while a level's loading canvas still covers the screen.
+  static bool AnyOnScreen();
+
   bool canvasLoader = false;
   bool newUi = true;  // waits for AllUiLoaded (new UI) or LoadCompleted (old UI)
   // Subscribed: the image loaders wait for this before they start.

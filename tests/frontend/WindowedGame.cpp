@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/core/SceneManager.h"
+#include "game/ui/LoadingScreenCanvas.h"
 
 namespace frontend_test {
 
@@ -32,6 +33,9 @@ void WindowedGame::BootToFirstLevel() {
   ASSERT_TRUE(world_->StepUntil(
       [] { return engine::SceneManager::ActiveIndex() > 0 && !engine::SceneManager::LoadPending(); }, 60 * 60))
       << "the boot never reached a level";
+  // A player sees the level once its loading screen is gone.
+  ASSERT_TRUE(world_->StepUntil([] { return !Kvh::UI::LoadingScreenCanvas::AnyOnScreen(); }, 60 * 60))
+      << "the loading screen never hid";
 }
 
 void WindowedGame::Step(int frames) {
