@@ -5,6 +5,7 @@
 # Usage: scripts/soak.sh [seeds (50)] [levels per seed (5)] [parallel runs (all cores)]
 # Env FENNOCLIDE: the executable (default build/default/app/fennoclide).
 # Env SOAK_LINES: a file to keep every seed's lines in (seed order).
+# Env SOAK_SETTINGS: a settings file every run is given (--settings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=${1:-50}
@@ -21,8 +22,10 @@ trap 'rm -rf "$out"' EXIT
 
 # One seed's level lines, in out/<seed>.txt; the exit code is not the
 # figure (an unfinished race exits 1), the lines are.
+extra=""
+[ -n "${SOAK_SETTINGS:-}" ] && extra="--settings '$SOAK_SETTINGS'"
 seq 1 "$seeds" | xargs -P "$jobs" -I{} sh -c \
-  "'$bin' --headless --seed {} --levels $levels 2>/dev/null | grep '^level ' > '$out/{}.txt' || true"
+  "'$bin' --headless --seed {} --levels $levels $extra 2>/dev/null | grep '^level ' > '$out/{}.txt' || true"
 
 for s in $(seq 1 "$seeds"); do sed "s/^/seed $s /" "$out/$s.txt"; done > "$out/all"
 [ -n "${SOAK_LINES:-}" ] && cp "$out/all" "$SOAK_LINES"
