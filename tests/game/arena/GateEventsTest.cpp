@@ -46,21 +46,12 @@ struct GateEventsTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.seed = 3, .contentDir = content::ContentDir()}};
 
   void SetUp() override {
-    content::RegisterAll();
-    engine::Settings::Set("probe.url", "");
-    Kvh::Save::SaveSystem::SetLevel(0);
-    engine::SceneManager::LoadScene(0);
-    world.Step();
-    ASSERT_TRUE(world.StepUntil(
-        [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(level_scene::BootToFirstLevel(world));
   }
 
   void NewRace() {
-    Kvh::Core::GameManager::Restart();
-    ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
-    world.StepSeconds(1.f);
-    ::UIManager::instance->StartToGameCanvas();
-    Kvh::Core::GameManager::StartGame();
+    ASSERT_NO_FATAL_FAILURE(level_scene::Reload(world));
+    level_scene::StartRace();
     world.StepSeconds(0.5f);
     platform::Journal::Clear();
   }

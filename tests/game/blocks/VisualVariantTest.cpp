@@ -62,26 +62,15 @@ struct VisualVariantTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.seed = 7, .contentDir = content::ContentDir()}};
 
   void SetUp() override {
-    content::RegisterAll();
-    engine::Settings::Set("probe.url", "");
-    SaveSystem::SetLevel(0);
-    engine::SceneManager::LoadScene(0);
-    world.Step();
-    ASSERT_TRUE(world.StepUntil(
-        [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(level_scene::BootToFirstLevel(world));
   }
 
   // A fresh level scene with this variant, before the start tap.
   void Load(int visual) {
     platform::local::Publisher().SetRemoteValue("Visual", visual);
-    Kvh::Core::GameManager::Restart();
-    ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
-    world.StepSeconds(1.f);
+    ASSERT_NO_FATAL_FAILURE(level_scene::Reload(world));
   }
-  void Start() {
-    ::UIManager::instance->StartToGameCanvas();
-    Kvh::Core::GameManager::StartGame();
-  }
+  void Start() { level_scene::StartRace(); }
 
   static std::vector<CollectibleBase*> Blocks() {
     std::vector<CollectibleBase*> out;

@@ -59,13 +59,7 @@ struct LevelSceneEndTest : ::testing::Test {
   engine::EventToken finishToken;
 
   void SetUp() override {
-    content::RegisterAll();
-    engine::Settings::Set("probe.url", "");
-    Kvh::Save::SaveSystem::SetLevel(0);
-    engine::SceneManager::LoadScene(0);
-    world.Step();
-    ASSERT_TRUE(world.StepUntil(
-        [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600));
+    ASSERT_NO_FATAL_FAILURE(level_scene::BootToFirstLevel(world));
     // Arena placement and the graph load settle before the start tap.
     world.StepSeconds(1.f);
     finishToken = WinLoseController::OnLevelFinish.Add([this](bool won) {
@@ -75,10 +69,7 @@ struct LevelSceneEndTest : ::testing::Test {
   void TearDown() override { WinLoseController::OnLevelFinish.Remove(finishToken); }
 
   // The start screen's tap.
-  static void StartRace() {
-    ::UIManager::instance->StartToGameCanvas();
-    Kvh::Core::GameManager::StartGame();
-  }
+  static void StartRace() { level_scene::StartRace(); }
   static Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler* Stack() {
     return Player()->GetComponent<Kvh::Entity::Collectibles::Collectors::CharacterCollectibleHandler>();
   }

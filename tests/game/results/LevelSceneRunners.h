@@ -1,14 +1,49 @@
 #pragma once
-// The runners of a loaded level scene and its triggers, for tests that play
-// parts of a level by placing runners.
+// The game booted to its first level scene, the runners of a loaded level
+// scene and its triggers, for tests that play parts of a level by placing
+// runners.
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/testing/World.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/UIManager.h"
 #include "game/gameplay/characters/AIHackHandler.h"
 
 namespace level_scene {
+
+// Boots as the executable does, offline, on a fresh save, up to the first
+// level scene.
+inline void BootToFirstLevel(engine::testing::World& world) {
+  content::RegisterAll();
+  engine::Settings::Set("probe.url", "");
+  Kvh::Save::SaveSystem::SetLevel(0);
+  engine::SceneManager::LoadScene(0);
+  world.Step();
+  ASSERT_TRUE(world.StepUntil(
+      [] { return engine::SceneManager::ActiveIndex() == 1 && !engine::SceneManager::LoadPending(); }, 600))
+      << "the boot never reached the first level";
+}
+
+// A fresh scene of the saved level, settled before the start tap (arena
+// placement and the graph load take their frames).
+inline void Reload(engine::testing::World& world) {
+  Kvh::Core::GameManager::Restart();
+  ASSERT_TRUE(world.StepUntil([] { return !engine::SceneManager::LoadPending(); }, 60));
+  world.StepSeconds(1.f);
+}
+
+// The start screen's tap.
+inline void StartRace() {
+  ::UIManager::instance->StartToGameCanvas();
+  Kvh::Core::GameManager::StartGame();
+}
 
 inline engine::Transform* Runners() { return Kvh::Controllers::Playables::AIHackHandler::Transform.get(); }
 inline engine::GameObject* Player() { return Runners()->GetChild(0)->gameObject(); }
