@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "game/core/CollisionIgnoreSetter.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SavedRange.h"
 #include "game/gameplay/characters/CollectibleHolder.h"
@@ -164,6 +165,21 @@ bool CharacterCollectibleHandler::PlacerInteract(engine::Component* other, const
   if (!placer->Activate(color, _collider, direction, ballCount())) return false;
   if (placer->IsLastOne()) SetIsTouchedLast(true);
   if (!collectibles_.empty()) ReleaseCollectibleToPlacer(collectibles_.back().get());
+  return true;
+}
+
+bool CharacterCollectibleHandler::SendTopHome() {
+  if (ballCount() == 0) return false;
+  ICollectible* top = _characterCollectibles().back().get();
+  if (!top) return false;
+  engine::Collider* body = GetComponent<engine::CharacterController>();
+  if (!body) body = GetComponent<engine::Collider>();
+  if (auto* blockObject = dynamic_cast<engine::Component*>(top); body && blockObject) {
+    std::vector<engine::Ref<engine::Collider>> blockColliders;
+    for (auto* c : blockObject->gameObject()->GetComponents<engine::Collider>()) blockColliders.emplace_back(c);
+    StartRoutine(Kvh::Utility::CollisionIgnoreSetter::IgnoreForTwoFrames(body, std::move(blockColliders)));
+  }
+  ReleaseCollectibleToPlacer(top);
   return true;
 }
 

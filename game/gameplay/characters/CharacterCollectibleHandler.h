@@ -83,6 +83,9 @@ class CharacterCollectibleHandler : public engine::Behaviour,
   virtual bool PlacerInteract(engine::Component* other, const std::string& tag);
   // Off the stack and home (or destroyed) at once.
   virtual void ReleaseCollectibleToPlacer(ICollectible* collectible);
+  // The top block off the stack and home, the runner's body ignoring it for
+  // two frames so it is not taken straight back. False with nothing to send.
+  bool SendTopHome();
   // Off the stack, a glide onto the step, then home (or destroyed).
   virtual void ReleaseCollectibleToPlacerWithDelay(ICollectible* collectible, engine::Transform* step);
   // Takes the block as if its _abCollider had been touched.

@@ -7,7 +7,6 @@
 #include "engine/core/VectorMath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "game/core/CollisionIgnoreSetter.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SoundManager.h"
 #include "game/gameplay/characters/AiRevive.h"
@@ -146,18 +145,7 @@ engine::Routine Interactable::ReturnCollectibles(engine::Ref<CharacterCollectibl
   for (int i = 0; i < steps; ++i) {
     if (i > 0) co_await engine::NextFrame();
     s = stack.get();
-    if (!s || s->ballCount() == 0) co_return;
-    ICollectible* top = s->_characterCollectibles().back().get();
-    if (!top) co_return;
-    // The victim's body must not take the block straight back on its way home.
-    engine::Collider* body = s->GetComponent<engine::CharacterController>();
-    if (!body) body = s->GetComponent<engine::Collider>();
-    if (auto* blockObject = dynamic_cast<engine::Component*>(top); body && blockObject) {
-      std::vector<engine::Ref<engine::Collider>> blockColliders;
-      for (auto* c : blockObject->gameObject()->GetComponents<engine::Collider>()) blockColliders.emplace_back(c);
-      StartRoutine(Utility::CollisionIgnoreSetter::IgnoreForTwoFrames(body, std::move(blockColliders)));
-    }
-    s->ReleaseCollectibleToPlacer(top);
+    if (!s || !s->SendTopHome()) co_return;
   }
 }
 

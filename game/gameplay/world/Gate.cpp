@@ -14,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/CollisionIgnoreSetter.h"
 #include "game/core/GateMultiplierSave.h"
 #include "game/core/KvhVib.h"
 #include "game/core/SaveSystem.h"
@@ -101,18 +100,7 @@ engine::Routine Gate::AddBlocks(engine::Ref<Stack> stack, int count) {
 engine::Routine Gate::RemoveBlocks(engine::Ref<Stack> stack, int count) {
   for (int i = 0; i < count; ++i) {
     Stack* s = stack.get();
-    if (!s || s->ballCount() == 0) co_return;
-    ICollectible* top = s->_characterCollectibles().back().get();
-    if (!top) co_return;
-    // The runner must not take the block straight back on its way home.
-    engine::Collider* body = s->GetComponent<engine::CharacterController>();
-    if (!body) body = s->GetComponent<engine::Collider>();
-    if (auto* blockObject = dynamic_cast<engine::Component*>(top); body && blockObject) {
-      std::vector<engine::Ref<engine::Collider>> blockColliders;
-      for (auto* c : blockObject->gameObject()->GetComponents<engine::Collider>()) blockColliders.emplace_back(c);
-      StartRoutine(Kvh::Utility::CollisionIgnoreSetter::IgnoreForTwoFrames(body, std::move(blockColliders)));
-    }
-    s->ReleaseCollectibleToPlacer(top);
+    if (!s || !s->SendTopHome()) co_return;
     co_await engine::NextFrame();
   }
 }
