@@ -248,6 +248,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
     LanguageTaps::BeforeRace(i);
     OfferTaps::BeforeRace(i);
+    rewardTaps.BeforeRace();
     const auto started = std::make_shared<bool>(false);
     StartTap(started);
     // The race starts when the start interstitial has closed.

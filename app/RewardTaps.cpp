@@ -9,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "game/results/ChestClaimCanvas.h"
 #include "game/results/ChestManager.h"
+#include "game/results/GiftPopupObject.h"
 #include "game/results/PreBonusCanvas.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/UIChest.h"
+#include "game/results/WeeklyGiftPanel.h"
 
 namespace app {
 namespace {
@@ -49,6 +51,14 @@ RewardTaps::ReviveTap RewardTaps::Revive() {
   if (!Shown(revive->noThanksButton)) return ReviveTap::None;
   Tap(revive->noThanksButton);
   return ReviveTap::None;
+}
+
+void RewardTaps::BeforeRace() {
+  if (auto* weekly = engine::FindObjectOfType<WeeklyGiftPanel>()) weekly->ClaimReward();
+  auto* gift = engine::FindObjectOfType<GiftPopupObject>();
+  if (!gift) return;
+  for (auto* child : gift->transform()->children())
+    if (child->gameObject()->name() == "Claim") Tap(child->gameObject());
 }
 
 void RewardTaps::AfterFrame() {

@@ -12,6 +12,8 @@ namespace app {
 //   autoplay.timedChest "claim" (default) or "video" on the timed chest
 class RewardTaps {
  public:
+  // Before the start tap: the weekly gift and a gift pop-up are claimed.
+  void BeforeRace();
   // A new level scene: the revive choice starts over.
   void NewLevel() { revivedInLevel_ = false; }
   enum class ReviveTap { None, Declined, Revived };

@@ -270,6 +270,8 @@ void AddScreens(engine::Transform* parent) {
   AddStartButton(start->transform());
   AddStartControls(start, start->transform()->Find("StartButton")->gameObject());
   AddLimitedOffer(start->transform());
+  AddGiftPopup(start->transform());
+  ui->weeklyPanel = AddWeeklyGift(start->transform());
   ui->startCanvas = start;
   ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
   AddKeyPanel(ui->gameCanvas->transform());

@@ -14,11 +14,14 @@
 #include "game/results/ChestClaimCanvas.h"
 #include "game/results/ChestManager.h"
 #include "game/results/ChestUnlocker.h"
+#include "game/results/GiftPopupObject.h"
 #include "game/results/KeyHandler.h"
 #include "game/results/KeyPanel.h"
 #include "game/results/PreBonusCanvas.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/UIChest.h"
+#include "game/results/WeeklyGiftPanel.h"
+#include "game/results/WeeklyGifter.h"
 
 namespace content::scenes {
 namespace {
@@ -165,6 +168,27 @@ void AddTimedChest(engine::Transform* screensRoot, engine::GameObject* endCanvas
   Control("Claim", win->transform(), "CLAIM 1500", chest, &ChestClaimCanvas::ClaimButton);
   Control("ClaimX2", win->transform(), "CLAIM 3000", chest, &ChestClaimCanvas::ClaimAfterRv);
   g->SetActive(true);
+}
+
+void AddGiftPopup(engine::Transform* startCanvas) {
+  auto* g = Ui("GiftPopup", startCanvas);
+  g->AddComponent<engine::Image>();
+  auto* gift = g->AddComponent<GiftPopupObject>();
+  Label("Title", g->transform(), "A GIFT FOR YOU");
+  Control("Claim", g->transform(), "CLAIM 1000", gift, &GiftPopupObject::ButtonClick);
+  g->SetActive(false);
+}
+
+engine::GameObject* AddWeeklyGift(engine::Transform* startCanvas) {
+  startCanvas->gameObject()->AddComponent<WeeklyGifter>();
+  auto* g = Ui("WeeklyGiftPanel", startCanvas);
+  g->AddComponent<engine::Image>();
+  g->SetActive(false);
+  auto* panel = g->AddComponent<WeeklyGiftPanel>();
+  panel->itemSprite = Ui("Item", g->transform())->AddComponent<engine::Image>();
+  Label("Title", g->transform(), "WEEKLY GIFT");
+  Control("Claim", g->transform(), "CLAIM", panel, &WeeklyGiftPanel::ClaimReward);
+  return g;
 }
 
 void AddKeyPanel(engine::Transform* gameCanvas) {

@@ -22,6 +22,10 @@ engine::GameObject* AddChestRoom(engine::Transform* screensRoot);
 // The timed chest's countdown and claim panel over every screen; the
 // countdown keeps off the end screen.
 void AddTimedChest(engine::Transform* screensRoot, engine::GameObject* endCanvas);
+// The gift pop-up on the start screen, hidden until the level end shows it.
+void AddGiftPopup(engine::Transform* startCanvas);
+// The weekly gift check and its panel on the start screen.
+engine::GameObject* AddWeeklyGift(engine::Transform* startCanvas);
 // The in-race key counter.
 void AddKeyPanel(engine::Transform* gameCanvas);
 // The level's key placer.

@@ -6,6 +6,8 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/localization/LocalizeStringEvent.h"
+#include "engine/localization/LocalizedString.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -16,12 +18,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "content/scenes/LanguageSetup.h"
 #include "content/scenes/RewardScreens.h"
 #include "game/results/KeyPanel.h"
 #include "game/ui/CharactersInGameLadderBar.h"
 #include "game/ui/GameCanvas.h"
 #include "game/ui/LevelGroupNumber.h"
 #include "game/ui/LevelImageHandler.h"
+#include "game/ui/LevelValueTest.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/StartCanvas.h"
 #include "game/ui/UICoinCounter.h"
@@ -139,6 +143,11 @@ void AddStartControls(engine::GameObject* startCanvas, engine::GameObject* start
   engine::Transform* parent = startCanvas->transform();
   auto* start = startCanvas->AddComponent<UIStart>();
   start->levelText = UiText("LevelText", parent);
+  LocalizeScreenText(*start->levelText, "Level");
+  auto* levelValue = start->levelText->gameObject()->AddComponent<LevelValueTest>();
+  // In a snow race the label names the race instead of the level.
+  levelValue->_localizeStringEvent = start->levelText->gameObject()->GetComponent<engine::LocalizeStringEvent>();
+  levelValue->stringReference = {engine::LocalizedString("Screens", "SnowRace")};
   start->levelText->gameObject()->SetActive(false);
   start->rewardLevelText = UiText("RewardLevelText", parent);
   start->rewardLevelText->gameObject()->SetActive(false);

@@ -28,6 +28,9 @@ void ReviveCanvas::Awake() {
     MorvestaFramework::Monetization::Ads::Rewarded::RewardedRequestEventChannel::InvokeEvent("Revive", reward);
   };
   ::UIManager::SnowRevive.Add(this, &ReviveCanvas::RevivePlayer);
+  // The A/B values hold for the scene: read once, not at every fall.
+  ticketAb_ = SaveSystem::TicketAb();
+  newUiAb_ = SaveSystem::NewUiAB();
 }
 
 void ReviveCanvas::OnEnable() {
@@ -45,12 +48,12 @@ void ReviveCanvas::OnEnable() {
 
 engine::Routine ReviveCanvas::LateNoThanks() {
   if (noThanksButton) noThanksButton->SetActive(false);
-  if (SaveSystem::NewUiAB() != 5) co_await engine::WaitRealtime(kNoThanksDelaySeconds);
+  if (newUiAb_ != 5) co_await engine::WaitRealtime(kNoThanksDelaySeconds);
   if (noThanksButton) noThanksButton->SetActive(true);
 }
 
 bool ReviveCanvas::CountdownRuns() const {
-  return !chosen_ && !videoAsked_ && SaveSystem::TicketAb() <= 4 && platform::Ads().IsRewardedVideoAvailable();
+  return !chosen_ && !videoAsked_ && ticketAb_ <= 4 && platform::Ads().IsRewardedVideoAvailable();
 }
 
 void ReviveCanvas::Update() {

@@ -63,6 +63,8 @@ class ReviveCanvas : public engine::Behaviour {
   engine::RoutineHandle lateNoThanks_;
   bool chosen_ = false;
   bool videoAsked_ = false;
+  int ticketAb_ = 0;
+  int newUiAb_ = 0;
   // Class-wide state ends with the engine run.
   static inline const engine::RunReset reset_{"game.ReviveCanvas", [] {
     OnReviveChoice.Clear();

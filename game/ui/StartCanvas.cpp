@@ -64,20 +64,17 @@ void StartCanvas::Start() {
     Show(startTypeDefault, true);
     if (ABController::NewUIActive) Show(sagaMap, false);
   } else if (!ChineseSelected()) {
-    SetSagaVisibility();
+    SetSagaVisibility(newUi);
     if (newUi == 3 && levelText) levelText->gameObject()->SetActive(true);
     SetStartType();
   } else {
     SetStartType();
-    SetSagaVisibility();
+    SetSagaVisibility(newUi);
     if ((newUi == 2 || newUi == 3) && levelText) levelText->gameObject()->SetActive(true);
   }
 }
 
-void StartCanvas::SetSagaVisibility() {
-  const int newUi = Kvh::Save::SaveSystem::NewUiAB();
-  Show(sagaMap, newUi == 1 || newUi == 4);
-}
+void StartCanvas::SetSagaVisibility(int newUi) { Show(sagaMap, newUi == 1 || newUi == 4); }
 
 void StartCanvas::SetStartType() {
   Show(internetConnectionChecker, !platform::Publisher().IsNoAds());

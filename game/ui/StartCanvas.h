@@ -51,7 +51,8 @@ class StartCanvas : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void SetSagaVisibility();
+  // Shown in the new-interface groups 1 and 4.
+  void SetSagaVisibility(int newUi);
   // Class-wide state ends with the engine run.
   static inline const engine::RunReset reset_{"game.StartCanvas", [] {
     instance = nullptr;

@@ -61,7 +61,8 @@ void UISkinProgress::Awake() {
     return;
   }
   Vibrate();
-  LoadLevel();
+  // A frame later: the screen shows its step before the loading screen covers it.
+  StartRoutine(LoadNewLevel(0.f));
 }
 
 bool UISkinProgress::ChooseTarget() {
@@ -190,7 +191,10 @@ void UISkinProgress::SkinProgressNoThanks() {
 }
 
 engine::Routine UISkinProgress::LoadNewLevel(float seconds) {
-  co_await engine::Wait(seconds);
+  if (seconds > 0.f)
+    co_await engine::Wait(seconds);
+  else
+    co_await engine::NextFrame();
   LoadLevel();
 }
 

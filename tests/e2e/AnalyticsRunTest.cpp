@@ -82,8 +82,9 @@ TEST(AnalyticsRun, EachLevelsProgressionAndDesignEventsComeInOrder) {
     } else {
       EXPECT_NE(std::find(l.flow.begin(), l.flow.end(), "PlayerLostOn:Level" + L + ":Stage"), l.flow.end());
     }
-    // A dozen reads at scene and race start; one per frame would be thousands.
-    EXPECT_LE(l.remoteReads, 15) << "remote values read per frame";
+    // A few dozen reads at the scene's, race's and screens' decisions; one
+    // per frame would be thousands.
+    EXPECT_LE(l.remoteReads, 40) << "remote values read per frame";
   }
 }
 

@@ -365,9 +365,11 @@ TEST_F(GameFlowTest, LevelFinishRefreshesEndLabelsAndTheRollingTheme) {
   RollingAssetLoader::Instance = loader;
   platform::local::Publisher().SetRemoteValue("snowRolling_ab", 1);
   PlayerPrefs::SetInt("RollingProgress", 13);
+  world.Step();
+  const std::string startShown = startLabel->LevelNumber;
   Kvh::Controllers::UI::WinLoseController::OnLevelFinish(true);
   EXPECT_EQ(endLabel->LevelNumber, "7");
-  EXPECT_TRUE(startLabel->LevelNumber.empty());
+  EXPECT_EQ(startLabel->LevelNumber, startShown) << "the level end refreshes the end labels only";
   EXPECT_EQ(loader->activeIndex, 2);
 }
 

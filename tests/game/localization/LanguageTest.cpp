@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -180,12 +181,17 @@ TEST_F(LanguageTest, EveryScreenKeyHasATextAFontAndAPresetInEveryLanguage) {
       EXPECT_FALSE(text->empty());
       if (std::string(c.code) != "en") EXPECT_NE(*text, *table->Find("en", ref.entry())) << "left in English";
       // Every glyph of the text is in the language's font.
-      for (char32_t ch : engine::TextShaper::Decode(*text))
+      // Fields are filled in before the text is drawn.
+      const std::string shown = std::regex_replace(*text, std::regex("\\{[A-Za-z]+\\}"), "");
+      for (char32_t ch : engine::TextShaper::Decode(shown))
         if (ch != U' ') EXPECT_TRUE(FontManagerBuiltIn::LoadedFace->HasGlyph(ch)) << static_cast<int>(ch);
 
+      // A hidden text takes its font and preset when it is shown.
+      if (!b->gameObject()->activeInHierarchy()) continue;
       auto* label = b->GetComponent<engine::Text>();
       ASSERT_NE(label, nullptr);
-      EXPECT_EQ(label->text(), engine::TextShaper::DisplayOrder(*text));
+      // A text with fields ("{LevelNumber}") shows them filled in.
+      if (text->find('{') == std::string::npos) EXPECT_EQ(label->text(), engine::TextShaper::DisplayOrder(*text));
       EXPECT_EQ(label->font, font);
       auto* preset = b->GetComponent<TextMaterialPresetLoader>();
       ASSERT_NE(preset, nullptr);

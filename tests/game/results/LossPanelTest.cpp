@@ -81,10 +81,10 @@ TEST_F(LossPanelTest, DoubleByVideoPaysOnce) {
   EXPECT_EQ(StoredCash(), before + 120);
   EXPECT_EQ(Achievement::Saves::MultiplyCoinCountSave::GetValue(), counted + 1);
   EXPECT_EQ(SaveSystem::Level(), level);
-  // The lost level restarts.
+  // Once the coins have flown the lost level restarts.
   const int loads = sceneLoads;
-  world.StepSeconds(EndingObjectHandler::kNextScreenDelaySeconds + 1.f);
-  EXPECT_GT(sceneLoads, loads);
+  EXPECT_TRUE(world.StepUntil([&] { return sceneLoads > loads; }, 600));
+  EXPECT_EQ(SaveSystem::Level(), level);
 }
 
 // The skip advances the saved level once and pays the plain prize once; the
@@ -107,8 +107,9 @@ TEST_F(LossPanelTest, SkipByVideoAdvancesTheLevelOnceAndGoesOnAsWon) {
   EXPECT_EQ(Achievement::Saves::SkipLevelCountSave::GetValue(), skips + 1);
   EXPECT_TRUE(panel->succesfull);
   EXPECT_EQ(panel->paidCoins, 80);
-  world.StepSeconds(EndingObjectHandler::kNextScreenDelaySeconds + 0.2f);
-  EXPECT_TRUE(panel->handedOn);
+  const int loads = sceneLoads;
+  ASSERT_TRUE(world.StepUntil([&] { return panel->handedOn; }, 600));
+  EXPECT_EQ(sceneLoads, loads) << "not restarted";
   EXPECT_FALSE(::UIManager::instance->endCanvas->activeInHierarchy()) << "a won level's next screen follows";
   EXPECT_EQ(MoneyManager::GetCash(), before + 80);
   EXPECT_EQ(SaveSystem::Level(), 10);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/PlayerPrefs.h"
@@ -33,6 +34,8 @@ struct PanelTest : ResultsTest {
   template <class Panel>
   Panel* Open(bool won, const Kvh::Controllers::UI::Standings& standings, int place) {
     Kvh::Controllers::UI::WinLoseController::GameEndHandle(won, standings, place);
+    // Any panel: the one that opened (a replayed level's win opens its own).
+    if constexpr (std::is_same_v<Panel, EndingObjectHandler>) return EndingObjectHandler::Waiting();
     return EndCanvas::instance->GetComponentInChildren<Panel>(false);
   }
   // Watches the last video asked for to its reward.

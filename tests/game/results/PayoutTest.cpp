@@ -172,8 +172,8 @@ TEST_F(PayoutTest, SceneLeftMidFlyKeepsTheOnePayment) {
   LoadLevelScene(1);
   EXPECT_EQ(Kvh::UI::RewardSpawner::currentType, Kvh::UI::RewardType::None);
   world.StepSeconds(4.f);
-  EXPECT_EQ(MoneyManager::GetCash(), before + 80);
-  EXPECT_EQ(StoredCash(), before + 80);
+  EXPECT_EQ(MoneyManager::GetCash(), before + 60);
+  EXPECT_EQ(StoredCash(), before + 60);
   // The new scene's panels wait for a level end of their own.
   EXPECT_EQ(EndingObjectHandler::Waiting(), nullptr);
 }
@@ -214,7 +214,8 @@ class FlowTest : public PayoutTest, public ::testing::WithParamInterface<FlowCas
       offer->preBonusNoThanksButton->Click();
     if (auto* room = engine::FindObjectOfType<ChestManager>()) {
       for (auto* chest : room->GetComponentsInChildren<UIChest>()) chest->OnButtonPressed();
-      if (room->continueButton->activeInHierarchy()) room->continueButton->GetComponent<engine::Button>()->Click();
+      for (auto* leave : {room->continueButton.get(), room->noThanksHolder.get()})
+        if (leave->activeInHierarchy()) leave->GetComponent<engine::Button>()->Click();
     }
   }
 };

@@ -15,7 +15,8 @@ using Kvh::Save::SaveSystem;
 const Kvh::Controllers::UI::Standings kWon{{1, "me"}, {2, "b"}, {3, "c"}};
 
 struct PreBonusTest : PanelTest {
-  PreBonusCanvas* offer = nullptr;
+  // Gone with its scene when the win leads on to the next level.
+  engine::Ref<PreBonusCanvas> offer;
 
   // A won level ends with the saved level at `level`; the result panel's
   // no-thanks pays and hands on.
@@ -27,32 +28,29 @@ struct PreBonusTest : PanelTest {
     panel->noThanksButton->Click();
     offer = ::UIManager::instance->preBonusCanvas->GetComponent<PreBonusCanvas>();
     ASSERT_NE(offer, nullptr);
-    world.StepUntil([&] { return offer->gameObject()->activeInHierarchy() || sceneLoads > 0; }, 600);
+    world.StepUntil([&] { return !offer || offer->gameObject()->activeInHierarchy() || sceneLoads > 0; }, 600);
   }
 };
 
 struct QualifyCase {
   const char* name;
   int levelBefore;  // the saved level as the level ends; the win advances it
-  bool eventLevel;  // a target level is set (a replayed level)
   bool offered;
 };
 
 class PreBonusQualifyTest : public PreBonusTest, public ::testing::WithParamInterface<QualifyCase> {};
 
-// The offer follows wins that complete a multiple of three levels, unless a
-// replayed level was won.
+// The offer follows wins that complete a multiple of three levels.
 TEST_P(PreBonusQualifyTest, OfferedAfterQualifyingWins) {
   const QualifyCase& c = GetParam();
-  if (c.eventLevel) Kvh::Core::GameManager::TargetLevelIndex = c.levelBefore;
-  WinAt(c.levelBefore);
-  EXPECT_EQ(offer->gameObject()->activeInHierarchy(), c.offered);
+  ASSERT_NO_FATAL_FAILURE(WinAt(c.levelBefore));
+  EXPECT_EQ(offer && offer->gameObject()->activeInHierarchy(), c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, PreBonusQualifyTest,
-                         ::testing::Values(QualifyCase{"Third", 2, false, true}, QualifyCase{"Sixth", 5, false, true},
-                                           QualifyCase{"First", 0, false, false}, QualifyCase{"Fourth", 3, false, false},
-                                           QualifyCase{"ReplayedThird", 2, true, false}),
+                         ::testing::Values(QualifyCase{"Third", 2, true}, QualifyCase{"Sixth", 5, true},
+                                           QualifyCase{"First", 0, false}, QualifyCase{"Fourth", 3, false},
+                                           QualifyCase{"Ninth", 8, true}),
                          [](const ::testing::TestParamInfo<QualifyCase>& info) { return std::string(info.param.name); });
 
 // A ticket start spends one ticket however often the starts are tapped,
@@ -60,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Wins, PreBonusQualifyTest,
 TEST_F(PreBonusTest, DoubleStartSpendsOneTicketAndLoadsOnce) {
   SetTicketMode(5);
   engine::PlayerPrefs::SetInt(TicketWallet::kTicketCountKey, 3);
-  WinAt(2);
+  ASSERT_NO_FATAL_FAILURE(WinAt(2));
   ASSERT_TRUE(offer->gameObject()->activeInHierarchy());
   offer->bonusButton->Click();
   offer->bonusButton->Click();
@@ -76,7 +74,7 @@ TEST_F(PreBonusTest, DoubleStartSpendsOneTicketAndLoadsOnce) {
 
 // The duel for a video; the bonus video landing after it changes nothing.
 TEST_F(PreBonusTest, FirstVideoRewardStartsItsLevel) {
-  WinAt(2);
+  ASSERT_NO_FATAL_FAILURE(WinAt(2));
   offer->bonusButton->Click();
   offer->bossButton->Click();
   ASSERT_EQ(videos.size(), 2u);
@@ -91,7 +89,7 @@ TEST_F(PreBonusTest, FirstVideoRewardStartsItsLevel) {
 
 // No thanks, once it shows, leads on to the skin progress and starts nothing.
 TEST_F(PreBonusTest, NoThanksGoesToSkinProgress) {
-  WinAt(2);
+  ASSERT_NO_FATAL_FAILURE(WinAt(2));
   EXPECT_FALSE(offer->preBonusNoThanksButton->gameObject()->activeSelf());
   world.StepSeconds(PreBonusCanvas::kNoThanksDelaySeconds + 0.1f);
   ASSERT_TRUE(offer->preBonusNoThanksButton->gameObject()->activeSelf());

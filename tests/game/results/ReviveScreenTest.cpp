@@ -53,24 +53,27 @@ TEST_F(ReviveScreenTest, CountdownRunsOutIntoOneDecline) {
   EXPECT_EQ(choices.size(), 1u);
 }
 
-// Without a video ready, or in ticket mode 5, the countdown stands still
-// and the screen waits for the player.
-TEST_F(ReviveScreenTest, CountdownStandsStillWithoutVideoOrInTicketMode) {
-  for (int mode : {0, 5}) {
-    SCOPED_TRACE(mode);
-    choices.clear();
-    SetTicketMode(mode);
-    VideoReady(mode != 0);
-    Fall();
-    world.StepSeconds(8.f);
-    EXPECT_TRUE(choices.empty());
-    EXPECT_FLOAT_EQ(revive->reviveButtonFill->fillAmount(), 1.f);
-    ASSERT_TRUE(revive->noThanksButton->activeSelf());
-    revive->noThanksButton->GetComponent<engine::Button>()->Click();
-    EXPECT_EQ(choices, std::vector<bool>{false});
-    ::UIManager::instance->ReviveToGameCanvas();
-  }
+class ReviveWaitTest : public ReviveScreenTest, public ::testing::WithParamInterface<int> {};
+
+// Without a video ready (mode 0), or in ticket mode 5, the countdown stands
+// still and the screen waits for the player.
+TEST_P(ReviveWaitTest, CountdownStandsStill) {
+  const int mode = GetParam();
+  SetTicketMode(mode);
+  VideoReady(mode != 0);
+  Fall();
+  world.StepSeconds(1.f);
+  const float fill = revive->reviveButtonFill->fillAmount();
+  EXPECT_GT(fill, 0.99f);
+  world.StepSeconds(7.f);
+  EXPECT_TRUE(choices.empty());
+  EXPECT_FLOAT_EQ(revive->reviveButtonFill->fillAmount(), fill);
+  ASSERT_TRUE(revive->noThanksButton->activeSelf());
+  revive->noThanksButton->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(choices, std::vector<bool>{false});
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReviveWaitTest, ::testing::Values(0, 5));
 
 // The revive video stops the countdown: its reward, even after the five
 // seconds, revives once and counts the revive.
@@ -120,17 +123,19 @@ TEST_F(ReviveScreenTest, SecondChoiceInOneOpeningIsIgnored) {
   EXPECT_EQ(TicketWallet::Count(), 1);
 }
 
-// The no-thanks shows after two seconds of real time, or at once in the
-// "NewUi_AB" 5 layout; each opening starts it over.
+// The no-thanks shows after two seconds of real time, or at once in a
+// scene of the "NewUi_AB" 5 layout.
 TEST_F(ReviveScreenTest, NoThanksShowsLate) {
   Fall();
   EXPECT_FALSE(revive->noThanksButton->activeSelf());
   world.StepSeconds(2.1f);
   EXPECT_TRUE(revive->noThanksButton->activeSelf());
-  ::UIManager::instance->ReviveToGameCanvas();
   Kvh::Save::SaveSystem::SetIsDebug(true);
   Kvh::Save::SaveSystem::SetABOverride(true);
   Kvh::Save::SaveSystem::SetNewUiAB(5);
+  LoadLevelScene(1);
+  ::UIManager::instance->StartToGameCanvas();
+  revive = ::UIManager::instance->reviveCanvas->GetComponent<ReviveCanvas>();
   Fall();
   EXPECT_TRUE(revive->noThanksButton->activeSelf());
 }

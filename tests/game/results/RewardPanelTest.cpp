@@ -64,7 +64,9 @@ TEST_F(RewardPanelTest, TripleByVideoPaysOnceAndGoesOnAsWon) {
   EXPECT_TRUE(videos.empty());
   EXPECT_EQ(panel->paidCoins, 600);
   EXPECT_EQ(MoneyManager::GetCash(), before + 600);
-  EXPECT_TRUE(panel->handedOn);
+  const int loads = sceneLoads;
+  ASSERT_TRUE(world.StepUntil([&] { return panel->handedOn; }, 600));
+  EXPECT_EQ(sceneLoads, loads) << "no replay";
   EXPECT_FALSE(RewardWinObjectHandler::PlayedBonus);
 }
 
@@ -95,7 +97,6 @@ TEST_F(RewardPanelTest, PlayAgainReplaysTheLevelOnceInARow) {
   Watch(RewardWinObjectHandler::kTriplePlacement);
   EXPECT_EQ(panel->paidCoins, 3 * prize);
   EXPECT_FALSE(RewardWinObjectHandler::PlayedBonus);
-  world.StepSeconds(EndingObjectHandler::kNextScreenDelaySeconds + 0.2f);
 
   LoadLevelScene(1);
   ::UIManager::instance->StartToGameCanvas();

@@ -2,6 +2,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/results/ChestClaimCanvas.h"
 #include "tests/game/results/PanelFixture.h"
@@ -84,6 +85,7 @@ TEST_F(TimedChestTest, VideoPaysDoubleTicketPlain) {
     Kvh::Core::GameManager::StartGame();
     Advance(211s);
     ASSERT_TRUE(ChestClaimCanvas::readyForClaim);
+    ::UIManager::instance->GameToEndCanvas();
     const int cash = MoneyManager::GetCash();
     Control("ClaimX2")->Click();
     if (!ticket) Watch("SpecialChest");

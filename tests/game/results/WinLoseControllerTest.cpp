@@ -212,7 +212,7 @@ TEST_F(ResultsTest, PrizeOfThePlayersPlace) {
   win->SetTexts(true, Standings{{1, "a"}, {2, "me"}, {3, "c"}}, 2);
   EXPECT_EQ(CoinAnimation::LevelCash(), 60);
   loss->SetTexts(false, Standings{{1, "a"}, {2, "b"}, {3, "c"}, {5, "me"}}, 5);
-  EXPECT_EQ(CoinAnimation::LevelCash(), 80);
+  EXPECT_EQ(CoinAnimation::LevelCash(), (6 - 5) * 20 + 40);
   ASSERT_EQ(loss->rows.size(), 4u);
   EXPECT_EQ(loss->rows[3].cash, (6 - 5) * 20 + 40);
 }

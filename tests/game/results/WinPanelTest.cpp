@@ -124,7 +124,7 @@ TEST_F(WinPanelTest, GaugeClaimByVideoPaysOnce) {
   LevelEndBehaviourBase::lastIndex = 3;
   const int before = MoneyManager::GetCash();
   const int counted = Achievement::Saves::MultiplyCoinCountSave::GetValue();
-  auto* panel = Open<WinObjectHandler>(true, kPlayerFirst, 1);
+  engine::Ref<WinObjectHandler> panel(Open<WinObjectHandler>(true, kPlayerFirst, 1));
   const int prize = CoinAnimation::LevelCash();
   ASSERT_EQ(prize, 510);
   EXPECT_EQ(panel->winCollectText->text(), "1020");
@@ -141,8 +141,7 @@ TEST_F(WinPanelTest, GaugeClaimByVideoPaysOnce) {
   panel->miniGameObjButton->Click();
   panel->WinClaimButton();
   video.OnRvEndSuccessfully();
-  world.StepSeconds(2.5f);
-  panel->noThanksButton->Click();
+  panel->NoThanks();
   world.Step(2);
   EXPECT_EQ(MoneyManager::GetCash(), before + 5 * prize);
   EXPECT_EQ(StoredCash(), before + 5 * prize);

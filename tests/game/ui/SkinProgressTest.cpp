@@ -32,7 +32,6 @@ struct SkinProgressTest : start_test::LevelSceneTest {
     Ui().EndToSkinUnlockCanvas();
     return engine::FindObjectOfType<UISkinProgress>(true);
   }
-  static bool LoadAsked() { return engine::SceneManager::LoadPending(); }
 };
 
 struct VisitCase {
@@ -63,8 +62,10 @@ TEST_F(SkinProgressTest, VisitAddsOneStepTowardTheNextLockedCharacter) {
     EXPECT_EQ(Progress(), c.progressAfter);
     EXPECT_EQ(Index(), c.indexAfter);
     EXPECT_EQ(screen->Offering(), c.offers);
-    EXPECT_EQ(LoadAsked(), !c.offers);
     EXPECT_EQ(screen->progressText->text(), c.shown);
+    const int loadsBefore = sceneLoads;
+    world.Step(3);
+    EXPECT_EQ(sceneLoads - loadsBefore, c.offers ? 0 : 1);
     // The offer waits for the player; a pass leaves nothing asked of the ads.
     EXPECT_EQ(Requests(UISkinProgress::kInterstitial), 0);
   }
@@ -76,7 +77,9 @@ TEST_F(SkinProgressTest, NoLockedCharacterLeftLeadsOnWithoutChangingTheKeys) {
   Stored(40, 2);
   Load(4);
   Open();
-  EXPECT_TRUE(LoadAsked());
+  const int loadsBefore = sceneLoads;
+  world.Step(3);
+  EXPECT_EQ(sceneLoads - loadsBefore, 1);
   EXPECT_EQ(Progress(), 40);
   EXPECT_EQ(Index(), 2);
 }
@@ -134,10 +137,12 @@ TEST_F(SkinProgressTest, ClaimGrantsTheCharacterOnceAndLoadsTheNextLevel) {
     EXPECT_EQ(Index(), 4);
     EXPECT_EQ(Progress(), 0);
     EXPECT_FALSE(screen->noThanks->gameObject()->activeSelf());
+    int loads = 0;
+    engine::SceneManager::sceneLoaded.Add([&](engine::Scene, engine::LoadSceneMode) { ++loads; });
     world.StepSeconds(1.5f);
-    EXPECT_FALSE(LoadAsked());
-    world.StepSeconds(0.6f);
-    EXPECT_TRUE(LoadAsked());
+    EXPECT_EQ(loads, 0);
+    world.StepSeconds(1.f);
+    EXPECT_EQ(loads, 1);
   }
 }
 

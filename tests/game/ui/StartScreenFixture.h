@@ -24,6 +24,7 @@ struct LevelSceneTest : ::testing::Test {
   engine::testing::World world{engine::testing::WorldOptions{.contentDir = content::ContentDir()}};
   std::vector<InterstitialData> interstitials;
   int races = 0;
+  int sceneLoads = 0;
 
   void SetUp() override {
     content::RegisterAll();
@@ -38,6 +39,7 @@ struct LevelSceneTest : ::testing::Test {
   void Listen() {
     InterstitialRequestEventChannel::OnRequest.Add([this](InterstitialData d) { interstitials.push_back(std::move(d)); });
     Kvh::Core::GameManager::Playable.Add([this] { ++races; });
+    engine::SceneManager::sceneLoaded.Add([this](engine::Scene, engine::LoadSceneMode) { ++sceneLoads; });
   }
   // A fresh player: the engine started again on an emptied data folder.
   void Fresh() {
@@ -45,6 +47,7 @@ struct LevelSceneTest : ::testing::Test {
     engine::PlayerPrefs::DeleteAll();
     interstitials.clear();
     races = 0;
+    sceneLoads = 0;
     SetUp();
   }
   int Requests(const char* placement) const {

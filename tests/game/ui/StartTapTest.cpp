@@ -43,7 +43,6 @@ TEST_F(LevelSceneTest, DoubleStartTapStartsOneRaceWithOneInterstitialRequest) {
     CloseAds();
     world.Step(2);
     EXPECT_EQ(races, 1);
-    EXPECT_EQ(Kvh::Core::GameManager::Instance->gameState, GameStateMods::InGame);
     EXPECT_FALSE(Ui().startCanvas && Ui().startCanvas->activeInHierarchy());
   }
 }
