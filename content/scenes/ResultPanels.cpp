@@ -1,4 +1,5 @@
 #include "content/scenes/ResultPanels.h"
+#include "content/scenes/ScreenParts.h"
 
 #include <cmath>
 #include <string>
@@ -38,29 +39,6 @@ struct Section {
 // Five sections across the ±23° walk: the middle pays most.
 constexpr Section kSections[] = {{-18.f, 2, 1}, {-9.f, 3, 2}, {0.f, 5, 3}, {9.f, 3, 2}, {18.f, 2, 1}};
 constexpr float kSectionDegrees = 8.f;
-
-engine::GameObject* Ui(const std::string& name, engine::Transform* parent) {
-  auto* g = engine::GameObject::Create(name, parent);
-  g->AddComponent<engine::RectTransform>();
-  return g;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text) {
-  auto* t = Ui(name, parent)->AddComponent<engine::Text>();
-  t->SetText(text);
-  return t;
-}
-
-template <class T>
-engine::Button* Control(const std::string& name, engine::Transform* parent, const std::string& label, T* owner,
-                        void (T::*fn)()) {
-  auto* g = Ui(name, parent);
-  g->AddComponent<engine::Image>();
-  auto* button = g->AddComponent<engine::Button>();
-  button->onClick.Add(owner, fn);
-  Label("Label", g->transform(), label);
-  return button;
-}
 
 UIEndRecordPanel* Record(const std::string& name, engine::Transform* parent, const std::string& title) {
   auto* g = Ui(name, parent);

@@ -1,4 +1,5 @@
 #include "content/scenes/RewardScreens.h"
+#include "content/scenes/ScreenParts.h"
 
 #include <string>
 
@@ -32,29 +33,6 @@ constexpr int kRoomKeys = 3;
 const std::vector<int> kChestCoins{50, 100, 150, 200};
 // Wide enough that a runner anywhere across the track runs through it.
 constexpr glm::vec3 kKeyTriggerSize{40.f, 5.f, 1.5f};
-
-engine::GameObject* Ui(const std::string& name, engine::Transform* parent) {
-  auto* g = engine::GameObject::Create(name, parent);
-  g->AddComponent<engine::RectTransform>();
-  return g;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text) {
-  auto* t = Ui(name, parent)->AddComponent<engine::Text>();
-  t->SetText(text);
-  return t;
-}
-
-template <class T>
-engine::Button* Control(const std::string& name, engine::Transform* parent, const std::string& label, T* owner,
-                        void (T::*fn)()) {
-  auto* g = Ui(name, parent);
-  g->AddComponent<engine::Image>();
-  auto* button = g->AddComponent<engine::Button>();
-  button->onClick.Add(owner, fn);
-  Label("Label", g->transform(), label);
-  return button;
-}
 
 engine::GameObject* BuildKey(engine::Transform* parent) {
   auto* key = engine::GameObject::Create("Key", parent);
