@@ -50,10 +50,7 @@ struct GateEventsTest : ::testing::Test {
   }
 
   void NewRace() {
-    ASSERT_NO_FATAL_FAILURE(level_scene::Reload(world));
-    level_scene::StartRace();
-    world.StepSeconds(0.5f);
-    platform::Journal::Clear();
+    ASSERT_NO_FATAL_FAILURE(level_scene::NewRaceWithEmptyJournal(world));
   }
   void Win() {
     PutInto(Player(), engine::FindObjectsOfType<EndCube>().back());

@@ -75,10 +75,7 @@ struct LevelEndAnalyticsTest : ::testing::Test {
 
   // A fresh race of the saved level, started by the start screen's tap.
   void NewRace() {
-    ASSERT_NO_FATAL_FAILURE(level_scene::Reload(world));
-    level_scene::StartRace();
-    world.StepSeconds(0.5f);
-    platform::Journal::Clear();
+    ASSERT_NO_FATAL_FAILURE(level_scene::NewRaceWithEmptyJournal(world));
   }
 
   // The player touches the top cube; its index.

@@ -15,6 +15,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
 #include "game/gameplay/characters/AIHackHandler.h"
+#include "platform/Journal.h"
 
 namespace level_scene {
 
@@ -43,6 +44,15 @@ inline void Reload(engine::testing::World& world) {
 inline void StartRace() {
   ::UIManager::instance->StartToGameCanvas();
   Kvh::Core::GameManager::StartGame();
+}
+
+// A fresh race of the saved level, half a second in, with the journal
+// emptied of what the boot and the scene load wrote.
+inline void NewRaceWithEmptyJournal(engine::testing::World& world) {
+  ASSERT_NO_FATAL_FAILURE(Reload(world));
+  StartRace();
+  world.StepSeconds(0.5f);
+  platform::Journal::Clear();
 }
 
 inline engine::Transform* Runners() { return Kvh::Controllers::Playables::AIHackHandler::Transform.get(); }
