@@ -1,12 +1,20 @@
 #include "app/Autoplay.h"
+#include "app/CastleProgress.h"
 #include "app/FloorButtonPilot.h"
 #include "app/JoystickPilot.h"
+#include "app/CastleMapTaps.h"
+#include "app/CastleRewardTaps.h"
 #include "app/LanguageTaps.h"
 #include "app/OfferTaps.h"
 #include "app/RewardTaps.h"
+#include "app/BonusTaps.h"
+#include "game/core/GameStateHandler.h"
+#include "app/SettingsTaps.h"
 #include "app/ResultChoice.h"
 #include "app/ShopTaps.h"
 #include "app/SkinProgressTaps.h"
+#include "app/SnowTaps.h"
+#include "app/UIEndTaps.h"
 #include "app/VisualChoice.h"
 
 #include <algorithm>
@@ -26,6 +34,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/UIManager.h"
+#include "game/results/UIEnd.h"
 #include "game/gameplay/characters/CharacterCollectibleHandler.h"
 #include "game/gameplay/characters/PlayerCharacterDestroyer.h"
 #include "game/gameplay/characters/PlayerMovement.h"
@@ -38,6 +47,7 @@
 #include "game/results/EndCanvas.h"
 #include "game/results/EndingObjectHandler.h"
 #include "game/results/LevelEndBehaviourBase.h"
+#include "game/results/BonusLevelEndBehaviour.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/ReviveCanvas.h"
 #include "game/results/WinLoseController.h"
@@ -151,7 +161,7 @@ std::string LevelReport::Line() const {
          (snowRace ? "yes" : "no") + "  blocks " + std::to_string(blocks) + "  time " + Format("%.2f", seconds) +
          "s  rides ladder " + std::to_string(rides.ladder) + " slide " + std::to_string(rides.slide) + " lift " +
          std::to_string(rides.lift) + " trampoline " + std::to_string(rides.trampoline) + "  choice " + choice +
-         "  coins " + std::to_string(coins) + "  result " + result;
+         "  coins " + std::to_string(coins) + (castle.empty() ? "" : "  " + castle) + "  result " + result;
 }
 
 Autoplay::Autoplay(Options options) : options_(options) {}
@@ -202,6 +212,13 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     won = w;
   });
   const auto placeToken = WinLoseController::OnLevelFinishAs.Add([&](int p) { place = p; });
+  // The bonus level ends as a win of its own, without the level-end decision.
+  bool bonusEnded = false;
+  const auto bonusToken = Kvh::Entity::Environment::LevelEnd::BonusLevelEndBehaviour::OnBonusEnd.Add([&](bool) {
+    finished = true;
+    won = true;
+    bonusEnded = true;
+  });
   // What ended the level for the player, first cause first.
   std::optional<PlayerEnd> cause;
   int eliminatedAt = -1;
@@ -229,15 +246,22 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
 
   RewardTaps rewardTaps;
   for (int i = 0; ok && i < options_.levels; ++i) {
+    // A walk in the castle map reloads the level scene before the race.
+    CastleMapTaps::BeforeLevel(i, [this](const std::function<bool()>& p, float s) {
+      return StepUntil([&] { CastleRewardTaps::InMap(); return p(); }, s);
+    });
     rewardTaps.NewLevel();
     LevelReport report;
     report.level = Kvh::Save::SaveSystem::Level() + 1;
     // Let the scene settle (arena placement, graph load) before the start tap.
     StepUntil([] { return false; }, kStartDelaySeconds);
     report.arena = ArenaName();
+    if (engine::SceneManager::GetActiveScene().name() == "BonusScene")
+      report.arena += GameStateHandler::GameState == ::GameState::Boss ? " (escape)" : " (bonus)";
     if (!TakeControls()) engine::Log::Error("Autoplay: no player runner or joystick in " + report.arena);
     report.snowRace = Kvh::Save::SaveSystem::SnowRace() == 1;
     finished = false;
+    bonusEnded = false;
     place = -1;
     cause.reset();
     eliminatedAt = -1;
@@ -247,8 +271,12 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     ShopTaps::BeforeRace(i);
     StepUntil([] { return !AdOnScreen(); }, options_.maxWaitSeconds);
     LanguageTaps::BeforeRace(i);
+    SettingsTaps::BeforeRace(i);
     OfferTaps::BeforeRace(i);
     rewardTaps.BeforeRace();
+    CastleRewardTaps::BeforeRace([this](const std::function<bool()>& p, float s) { return StepUntil(p, s); });
+    SnowTaps::BeforeRace();
+    BonusTaps bonusTaps;
     const auto started = std::make_shared<bool>(false);
     StartTap(started);
     // The race starts when the start interstitial has closed.
@@ -263,6 +291,9 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     const bool ended = StepUntil(
         [&] {
           if (finished) return true;
+          bonusTaps.DuringRace();
+          CastleRewardTaps::DuringRace();
+          SettingsTaps::InRace();
           if (reviveShownAt >= 0.f && engine::Time::unscaledTime() - reviveShownAt >= kTapDelaySeconds) {
             const auto tap = rewardTaps.Revive();
             if (tap != RewardTaps::ReviveTap::None) reviveShownAt = -1.f;
@@ -279,6 +310,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     report.blocks = carried;
     report.rides = rides.counts();
     report.result = ended ? (won ? "win" : "loss") : "unfinished";
+    if (ended && won) report.castle = CastleProgress::Line();
     if (!ended) {
       report.end = PlayerEnd::Unfinished;
     } else if (won) {
@@ -304,8 +336,19 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     // The result panel's no-thanks takes the plain prize once it shows; the
     // panel then pays and hands on to the next screen by itself.
     const int loadsBefore = sceneLoads;
-    engine::Ref<EndingObjectHandler> panel(EndingObjectHandler::Waiting());
-    if (panel) {
+    engine::Ref<EndingObjectHandler> panel(bonusEnded ? nullptr : EndingObjectHandler::Waiting());
+    engine::Ref<Kvh::UI::UIEnd> alternative(bonusEnded || panel ? nullptr : UIEndTaps::Waiting());
+    if (bonusEnded) {
+      if (!StepUntil([&] { return bonusTaps.PanelStep(); }, options_.maxWaitSeconds))
+        engine::Log::Error("Autoplay: the bonus panel paid nothing in " + report.arena);
+      report.choice = bonusTaps.choice();
+      report.coins = bonusTaps.coins();
+    } else if (alternative) {
+      if (!StepUntil([&] { return UIEndTaps::Step(alternative.get()); }, options_.maxWaitSeconds))
+        engine::Log::Error("Autoplay: the alternative end panel paid nothing in " + report.arena);
+      report.choice = "no thanks";
+      if (alternative) report.coins = std::max(0, alternative->paidCoins);
+    } else if (panel) {
       StepUntil([&] { return !panel || (panel->noThanksButton && panel->noThanksButton->gameObject()->activeInHierarchy()); },
                 options_.maxWaitSeconds);
       // The setting's choice, as a player who watched the panel; a video
@@ -332,11 +375,12 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
     Step();
     if (onLevel) onLevel(report);
     if (i + 1 == options_.levels) break;
-    if (!panel) Kvh::Core::GameManager::LoadNextScene();
+    if (!panel && !alternative) Kvh::Core::GameManager::LoadNextScene();
     ok = StepUntil(
         [&] {
           SkinProgressTaps::AfterFrame();
           rewardTaps.AfterFrame();
+          SnowTaps::AfterFrame();
           return sceneLoads > loadsBefore && !engine::SceneManager::LoadPending();
         },
         options_.maxWaitSeconds);
@@ -345,6 +389,7 @@ std::vector<LevelReport> Autoplay::Run(const std::function<void(const LevelRepor
 
   WinLoseController::OnLevelFinish.Remove(finishToken);
   WinLoseController::OnLevelFinishAs.Remove(placeToken);
+  Kvh::Entity::Environment::LevelEnd::BonusLevelEndBehaviour::OnBonusEnd.Remove(bonusToken);
   PlayerLevelEndBehaviour::OnReviveScreen.Remove(reviveToken);
   PlayerCharacterDestroyer::OnPlayerEliminated.Remove(eliminatedToken);
   engine::SceneManager::sceneLoaded.Remove(loadToken);

@@ -30,6 +30,7 @@ struct LevelReport {
   int coins = 0;           // coins the result panel paid
   std::string choice;      // what was taken on the result panel ("no thanks", "gauge x3", "double", ...)
   std::string result;      // "win", "loss", or "unfinished"
+  std::string castle;      // won: the selected castle's progress ("castle 0 40/125")
 
   // "finished at place 1", "eliminated at stage 2", "fell", ...
   std::string EndText() const;

@@ -24,6 +24,7 @@
 #include "game/gameplay/world/CharacterPassableHandler.h"
 #include "game/gameplay/world/PassableLift.h"
 #include "game/results/EndCube.h"
+#include "game/results/castle/CastlePortal.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 
 namespace app {
@@ -74,6 +75,8 @@ void JoystickPilot::OnStairStart(bool) {
   for (const auto* cube : engine::FindObjectsOfType<Kvh::Entity::Environment::LevelEnd::EndCube>())
     if (!top || cube->Index() > top->Index()) top = cube;
   climbTo_ = top ? top->transform()->position() : transform()->position() + transform()->forward() * 100.f;
+  // The castle portal, where it stands in the top cube's place, is the end.
+  if (const auto* portal = engine::FindObjectOfType<CastlePortal>()) climbTo_ = portal->transform()->position();
 }
 
 void JoystickPilot::Steer(glm::vec3 towards) {

@@ -7,7 +7,6 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/monetization/purchases/IAPBundles.h"
-#include "game/monetization/purchases/RestorePurchasesEventChannel.h"
 
 namespace app {
 namespace {
@@ -35,9 +34,7 @@ bool OfferTaps::CloseIfOpen() {
   return true;
 }
 
-void OfferTaps::BeforeRace(int levelIndex) {
-  if (levelIndex == 0 && engine::Settings::GetBool("autoplay.restorePurchases", false))
-    MorvestaFramework::Monetization::In_App_Purchases::IAP::RestorePurchasesEventChannel::InvokeRequest();
+void OfferTaps::BeforeRace(int) {
   auto* popUp = engine::FindObjectOfType<IAPBundles>();
   if (!popUp || !popUp->IsOpen()) return;
   const std::string choice = engine::Settings::GetString("autoplay.limitedOffer", "close");

@@ -4,9 +4,7 @@ namespace app {
 
 // The limited offer's pop-up as the player meets it before a race: the
 // setting "autoplay.limitedOffer" picks "close" (the default) or "buy" (the
-// card shown is bought; the store answers as its settings say). With
-// "autoplay.restorePurchases" true the player restores purchases once,
-// before the first race.
+// card shown is bought; the store answers as its settings say).
 class OfferTaps {
  public:
   // Before the start tap of the level with this zero-based index.

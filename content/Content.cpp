@@ -2,8 +2,10 @@
 
 #include "content/Layers.h"
 #include "content/arenas/ArenaTemplates.h"
+#include "content/castle/CastleTemplates.h"
 #include "content/endstage/EndStage.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/CastleScenes.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/RewardScreens.h"
 #include "content/scenes/TicketScreens.h"
@@ -24,8 +26,10 @@ void RegisterAll() {
   scenes::RegisterKeyTemplate();
   arenas::RegisterArenaContent();
   endstage::RegisterEndStageTemplates();
+  castle::RegisterCastleTemplates();
   scenes::RegisterBootScene();
   scenes::RegisterLevelScenes();
+  scenes::RegisterCastleScenes();
 }
 
 std::string ContentDir() { return FEN_CONTENT_DIR; }

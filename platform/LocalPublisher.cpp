@@ -72,6 +72,8 @@ LocalPublisher::LocalPublisher() {
       if (r.is_object() && r.value("transactionId", nlohmann::json()).is_string() &&
           r.value("productId", nlohmann::json()).is_string())
         receipts_.push_back({r["transactionId"].get<std::string>(), r["productId"].get<std::string>()});
+  // The system keeps the tracking answer across starts.
+  if (state.contains("attAsked") && state["attAsked"].is_boolean()) attAsked_ = state["attAsked"].get<bool>();
   if (state.contains("nextTransaction") && state["nextTransaction"].is_number_integer())
     nextTransaction_ = std::max(1LL, state["nextTransaction"].get<long long>());
   for (auto& id : detail::SplitList(engine::Settings::GetString("platform.publisher.ownedProducts", "")))
@@ -336,7 +338,8 @@ void LocalPublisher::SaveOwned() const {
   for (const auto& r : receipts_) receipts.push_back({{"transactionId", r.transactionId}, {"productId", r.productId}});
   StateFile::Save(kStateFile, {{"owned", std::vector<std::string>(owned_.begin(), owned_.end())},
                                {"receipts", std::move(receipts)},
-                               {"nextTransaction", nextTransaction_}});
+                               {"nextTransaction", nextTransaction_},
+                               {"attAsked", attAsked_}});
 }
 
 std::string LocalPublisher::PriceOf(const std::string& productId) const {
@@ -413,6 +416,7 @@ bool LocalPublisher::IsAttAuthorizationRequired() {
 void LocalPublisher::RequestAttAuthorization() {
   Journal::Append(kService, "request-att-authorization");
   attAsked_ = true;
+  SaveOwned();
 }
 
 void LocalPublisher::OpenPrivacy() {

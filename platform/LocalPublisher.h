@@ -34,8 +34,9 @@ enum class PurchaseOutcome { Success, Fail, Cancel, Pending, Deferred, Never };
 //   platform.publisher.prices                   "id=0.99,id2=4.99": shown prices, journaled with each buy
 //   platform.publisher.restoreSucceeds          true
 //   platform.publisher.attRequired              false; tracking consent still to be asked
-// Owned products and the receipts of unfinished purchases are kept in the
-// data folder (platform-publisher.json).
+// Owned products, the receipts of unfinished purchases and whether the
+// tracking consent was asked are kept in the data folder
+// (platform-publisher.json).
 class LocalPublisher final : public PublisherSdk {
  public:
   LocalPublisher();

@@ -6,10 +6,12 @@
 #include "content/Layers.h"
 #include "content/arenas/ArenaGeometry.h"
 #include "content/arenas/ArenaLayout.h"
+#include "content/arenas/DuelPassage.h"
 #include "content/arenas/PassableBuilders.h"
 #include "content/arenas/StageElements.h"
 #include "content/arenas/LastStageGroundHolder.h"
 #include "content/endstage/EndStage.h"
+#include "content/scenes/SnowScenes.h"
 #include "content/templates/AnimationClipSet.h"
 #include "content/templates/Runners.h"
 #include "content/themes/Themes.h"
@@ -19,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "game/gameplay/characters/AIHackHandler.h"
 #include "game/gameplay/characters/SingleGroundPassableAITargetHolder.h"
@@ -169,7 +172,10 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
   spawner->pushableButtonTemplate = engine::Template(kPushableButton);
   spawner->endStageTemplate = engine::Template(kEndStage);
   spawner->gateTemplate = engine::Template(kGate);
-  spawner->playerTemplate = engine::Template(templates::kPlayerRunner);
+  // The bonus scene's player ends on the bonus timer and may enter the duel.
+  const bool bonusScene = engine::SceneManager::GetActiveScene().name() == "BonusScene";
+  spawner->playerTemplate = engine::Template(bonusScene ? templates::kBonusPlayerRunner : templates::kPlayerRunner);
+  if (bonusScene) AddDuelPassage(elements->transform(), name);
   spawner->aiTemplate = engine::Template(templates::kAIRunner);
   geometry::Node("Characters", elements->transform())->AddComponent<Kvh::Controllers::Playables::AIHackHandler>();
 
@@ -180,6 +186,7 @@ engine::GameObject* BuildArena(const std::string& name, engine::Transform* paren
   for (const auto& a : layout->areas) lowest = std::min(lowest, a.height);
   if (auto* zone = engine::Instantiate(engine::Template::Find(endstage::kFallZone), root->transform()))
     zone->transform()->SetLocalPosition({0.f, lowest - 4.f, (first + last) * 0.5f});
+  if (auto snow = SnowArenas(); std::find(snow.begin(), snow.end(), name) != snow.end()) scenes::DressSnowArena(root);
   return root;
 }
 

@@ -6,6 +6,7 @@
 #include "content/arenas/ArenaGeometry.h"
 #include "content/arenas/ArenaTemplates.h"
 #include "content/arenas/PassableBuilders.h"
+#include "content/castle/CastleTemplates.h"
 #include "content/endstage/EndStage.h"
 #include "content/templates/AnimationClipSet.h"
 #include "engine/animation/Animator.h"
@@ -128,6 +129,7 @@ engine::GameObject* BuildEndStage(engine::Transform* parent) {
   geometry::Wall("TopBack", root->transform(), {0.f, kStairTop, kStairLength + kTopDepth + 0.1f}, {16.f, 1.2f, 0.2f});
   if (auto* finish = engine::Instantiate(engine::Template::Find(kFinish), root->transform()))
     finish->transform()->SetLocalPosition(glm::vec3(0.f));
+  castle::AddCastleEndStage(root->transform(), kStairTop, kStairLength);
   return root;
 }
 

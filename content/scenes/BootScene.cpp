@@ -1,4 +1,5 @@
 #include "content/scenes/BootScene.h"
+#include "content/scenes/AchievementSetup.h"
 #include "content/scenes/LanguageSetup.h"
 #include "content/scenes/LoadingScreens.h"
 
@@ -155,6 +156,7 @@ void RegisterBootScene() {
     BuildGameManager();
     BuildSoundManager();
     BuildFontManager();
+    AddAchievementUnlocker();
     // Kept from an earlier boot scene: reminders are scheduled once per load.
     if (!engine::FindObjectOfType<NotificationHandler>()) AddBootLoadingScreen();
     // Kept from an earlier boot scene: a second framework would show every ad twice.

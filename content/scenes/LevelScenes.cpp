@@ -1,8 +1,15 @@
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/EndWidgets.h"
+#include "content/scenes/BonusScenes.h"
+#include "content/scenes/CastleScenes.h"
+#include "content/scenes/CastleRewardScreens.h"
 #include "content/scenes/LanguageSetup.h"
+#include "content/scenes/SettingsScreens.h"
 #include "content/scenes/LoadingScreens.h"
 #include "content/scenes/ResultPanels.h"
 #include "content/scenes/RewardScreens.h"
+#include "content/scenes/ShopScreens.h"
+#include "content/scenes/SnowScenes.h"
 #include "content/scenes/TicketScreens.h"
 #include "content/scenes/StartScreens.h"
 
@@ -34,6 +41,7 @@
 #include "game/gameplay/world/ArenaSpawner.h"
 #include "game/gameplay/world/ColorHolder.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
+#include "game/gameplay/world/BonusCollectibleSpawner.h"
 #include "game/gameplay/world/WaterSelector.h"
 #include "game/core/UIManager.h"
 #include "engine/render/Sprite.h"
@@ -214,27 +222,6 @@ void AddLimitedOffer(engine::Transform* startCanvas) {
   closeButton->onClick.Add(bundles, &IAPBundles::DeactivePanel);
 }
 
-// The countdown overlay that announces a mid-level interstitial: shown and
-// hidden as the parent of its fill image, green to red as the time runs out.
-void AddAdCanvas(engine::Transform* parent) {
-  auto* canvas = engine::GameObject::Create("AdCanvas", parent);
-  canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::RectTransform>();
-  auto* overlay = engine::GameObject::Create("Countdown", canvas->transform());
-  overlay->AddComponent<engine::RectTransform>();
-  overlay->SetActive(false);
-  auto* fill = engine::GameObject::Create("Fill", overlay->transform());
-  fill->AddComponent<engine::RectTransform>();
-  auto* image = fill->AddComponent<engine::Image>();
-  image->type = engine::ImageType::Filled;
-  auto* timer = engine::GameObject::Create("Timer", overlay->transform());
-  timer->AddComponent<engine::RectTransform>();
-  auto* handler = canvas->AddComponent<MorvestaFramework::Monetization::Ads::Interstitials::AdCanvasHandler>();
-  handler->_gradient = engine::Gradient::TwoColors({0.2f, 0.8f, 0.3f, 1.f}, {0.9f, 0.2f, 0.2f, 1.f});
-  handler->timer = timer->AddComponent<engine::Text>();
-  handler->fillImage = image;
-}
-
 // Images in one reward fly.
 constexpr int kRewardImages = 10;
 
@@ -269,6 +256,7 @@ void AddScreens(engine::Transform* parent) {
   auto* start = ScreenCanvas("StartCanvas", root->transform(), true);
   AddStartButton(start->transform());
   AddStartControls(start, start->transform()->Find("StartButton")->gameObject());
+  AddCastleMapButton(start->transform());
   AddLimitedOffer(start->transform());
   AddGiftPopup(start->transform());
   ui->weeklyPanel = AddWeeklyGift(start->transform());
@@ -276,6 +264,7 @@ void AddScreens(engine::Transform* parent) {
   ui->gameCanvas = ScreenCanvas("GameCanvas", root->transform(), false);
   AddKeyPanel(ui->gameCanvas->transform());
   AddGameCanvasWidgets(ui->gameCanvas.get());
+  AddThemeSkinOffer(ui->gameCanvas->transform());
   auto* revive = ScreenCanvas("ReviveCanvas", root->transform(), false);
   FillReviveScreen(revive);
   ui->reviveCanvas = revive;
@@ -317,8 +306,11 @@ void AddScreens(engine::Transform* parent) {
   look->failColor = {0.55f, 0.6f, 0.7f, 1.f};
   ui->endCanvas = end;
   AddSettingsScreen(*ui, root->transform());
+  AddSettingsControls(*ui);
+  AddShopScreens(*ui, root->transform(), start->transform());
   AddTicketScreens(*ui, root->transform(), start->transform());
   AddTimedChest(root->transform(), end);
+  AddCastleRewardScreens(root->transform(), start);
 
   // The screens after a won level: the bonus offer, the chest room and the
   // skin progress.
@@ -337,6 +329,8 @@ void AddScreens(engine::Transform* parent) {
 void AddUi() {
   auto* ui = engine::GameObject::Create("UI");
   AddScreens(ui->transform());
+  AddSnowScreens(ui->transform());
+  AddEndWidgets(ui->transform());
   AddKillText(ui->transform()->Find("Screens/GameCanvas"));
   AddJoystick(ui->transform());
   AddAdCanvas(ui->transform());
@@ -348,11 +342,12 @@ void AddUi() {
 // graph), the level-end decision's scene watcher, the player's level timers and attempts,
 // the runners' colour sets, the arena spawner with its three lists, the block
 // spawner at the origin, the sea and the camera.
-void BuildLevelScene(engine::Scene) {
+void BuildLevelScene(engine::Scene scene) {
   AddSpeedSliders();
   AddUi();
   AddPathGraph();
   AddKeyHandler();
+  AddCastleRecount();
   engine::GameObject::Create("WinLoseController")->AddComponent<Kvh::Controllers::UI::WinLoseController>();
   auto* ga = engine::GameObject::Create("PlayerGAHandler");
   ga->AddComponent<PlayerGAHandler>();
@@ -365,9 +360,14 @@ void BuildLevelScene(engine::Scene) {
   spawner->inGameEventArenaOrder = arenas::EventArenas();
   spawner->snowStages = arenas::SnowArenas();
 
-  engine::GameObject::Create("CollectibleSpawner")
-      ->AddComponent<Kvh::Entity::Collectibles::MainCollectibleSpawner>()
-      ->collectibleTemplate = engine::Template(templates::kMainCollectible);
+  // The bonus scene spawns the player's blocks only.
+  auto* blocks = engine::GameObject::Create("CollectibleSpawner");
+  if (scene.name() == "BonusScene")
+    blocks->AddComponent<Kvh::Entity::Collectibles::BonusCollectibleSpawner>()->collectibleTemplate =
+        engine::Template(templates::kMainCollectible);
+  else
+    blocks->AddComponent<Kvh::Entity::Collectibles::MainCollectibleSpawner>()->collectibleTemplate =
+        engine::Template(templates::kMainCollectible);
 
   auto* water = engine::GameObject::Create("WaterSelector")->AddComponent<WaterSelector>();
   water->volcano = engine::Material::Create("Volcano");
@@ -378,15 +378,37 @@ void BuildLevelScene(engine::Scene) {
 
 }  // namespace
 
+// The countdown overlay that announces a mid-level interstitial: shown and
+// hidden as the parent of its fill image, green to red as the time runs out.
+void AddAdCanvas(engine::Transform* parent) {
+  auto* canvas = engine::GameObject::Create("AdCanvas", parent);
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::RectTransform>();
+  auto* overlay = engine::GameObject::Create("Countdown", canvas->transform());
+  overlay->AddComponent<engine::RectTransform>();
+  overlay->SetActive(false);
+  auto* fill = engine::GameObject::Create("Fill", overlay->transform());
+  fill->AddComponent<engine::RectTransform>();
+  auto* image = fill->AddComponent<engine::Image>();
+  image->type = engine::ImageType::Filled;
+  auto* timer = engine::GameObject::Create("Timer", overlay->transform());
+  timer->AddComponent<engine::RectTransform>();
+  auto* handler = canvas->AddComponent<MorvestaFramework::Monetization::Ads::Interstitials::AdCanvasHandler>();
+  handler->_gradient = engine::Gradient::TwoColors({0.2f, 0.8f, 0.3f, 1.f}, {0.9f, 0.2f, 0.2f, 1.f});
+  handler->timer = timer->AddComponent<engine::Text>();
+  handler->fillImage = image;
+}
+
 void RegisterLevelScenes() {
   for (int theme = 1; theme <= 9; ++theme)
     engine::SceneManager::RegisterScene(theme, "Theme" + std::to_string(theme), BuildLevelScene);
   engine::SceneManager::RegisterScene(10, "BossArena", BuildLevelScene);
-  engine::SceneManager::RegisterScene(11, "CastleMap", BuildLevelScene);
+  // 11, "CastleMap": RegisterCastleScenes.
   engine::SceneManager::RegisterScene(12, "MapArena", BuildLevelScene);
   // No interstitial during the bonus level.
   engine::SceneManager::RegisterScene(kBonusSceneIndex, "BonusScene", [](engine::Scene scene) {
     BuildLevelScene(scene);
+    AddBonusSceneScreens();
     engine::GameObject::Create("BonusInterstitialBlocker")->AddComponent<DefaultNamespace::BonusInterstitialBlocker>();
   });
   engine::SceneManager::RegisterScene(kIdleArcadeStageIndex, "IdleArcadeStage", BuildLevelScene);

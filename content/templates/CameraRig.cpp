@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/CameraAnimation.h"
 #include "game/core/CameraFollow.h"
+#include "game/results/castle/CarouselCastleCamera.h"
 
 namespace content::templates {
 namespace {
@@ -35,6 +36,7 @@ engine::GameObject* BuildCameraRig(engine::Transform* parent) {
   // The end-of-level move, played when the level ends or the player is out.
   AnimationClipSet::LoadInto(*cam->AddComponent<engine::Animation>(), kCameraClips);
   cam->AddComponent<Kvh::Utility::CameraAnimation>()->infinityTutorial = engine::AssetReference(kInfinityTutorial);
+  cam->AddComponent<CarouselCastleCamera>()->holder = rig->transform();
 
   // Falling snow in front of the camera, shown only in the snow race.
   auto* snow = engine::GameObject::Create("SnowParticle", cam->transform());

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/scenes/SnowScenes.h"
 #include "content/templates/CameraRig.h"
+#include "game/results/BonusLevelEndBehaviour.h"
+#include "game/results/PlayerBonus1V1Behaviour.h"
 #include "content/templates/Skins.h"
 #include "content/templates/NameTag.h"
 #include "engine/animation/Animator.h"
@@ -51,6 +54,7 @@
 #include "game/gameplay/characters/WindParticle.h"
 #include "game/gameplay/world/AIPassableHandler.h"
 #include "game/gameplay/world/PlayerPassableHandler.h"
+#include "game/results/castle/CastlePortalPathSlerp.h"
 #include "game/results/AILevelEndBehaviour.h"
 #include "game/results/PlayerLevelEndBehaviour.h"
 #include "game/results/SnowBall.h"
@@ -187,6 +191,7 @@ SnowBall* AddSnowBall(engine::Transform* runner) {
   ball->collectibleSpawnValue = 1.5f;
   ball->scaleSpeed = 4.f;
   ball->lerpSpeed = 0.175f;
+  scenes::AddSnowBallTheme(model);
   return ball;
 }
 
@@ -227,7 +232,7 @@ void AddSkinSpawner(engine::GameObject* root, bool player) {
   spawner->isPlayer = player;
 }
 
-engine::GameObject* BuildPlayer(engine::Transform* parent) {
+engine::GameObject* BuildPlayer(engine::Transform* parent, bool bonus) {
   auto* root = Runner("Player", parent);
   root->tag = "Player";
   auto* movement = root->AddComponent<Kvh::Actions::Movement::PlayerMovement>();
@@ -238,7 +243,13 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   root->AddComponent<Kvh::Entity::Collectibles::Collectors::PlayerCharacterCollectibleHandler>();
   root->AddComponent<Kvh::Actions::Movement::PlayerPathMovement>()->maxSpeed = kPathMaxSpeed;
   root->AddComponent<Kvh::Entity::Passables::PlayerPassableHandler>();
-  root->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
+  if (bonus) {
+    root->AddComponent<Kvh::Entity::Environment::LevelEnd::BonusLevelEndBehaviour>();
+    auto* duel = root->AddComponent<PlayerBonus1V1Behaviour>();
+    if (auto* start = engine::GameObject::Find(kBossStartPoint)) duel->bossRef = start->transform();
+  } else {
+    root->AddComponent<Kvh::Entity::Environment::LevelEnd::PlayerLevelEndBehaviour>();
+  }
   // What a chasing AI walks to: the player itself.
   root->AddComponent<Kvh::Entity::AITargets::CharacterAITarget>()->SetTargets({root->transform()});
   // After the movement, stack and stage passing: it takes them when created.
@@ -246,6 +257,8 @@ engine::GameObject* BuildPlayer(engine::Transform* parent) {
   AddSkinSpawner(root, true);
   AddEffects(root, *root->GetComponent<AnimationController>(), true);
   AddNameTag(root->transform(), true);
+  // Flies the runner from the end stage's portal to its castle.
+  root->AddComponent<CastlePortalPathSlerp>()->_centerOffset = -12.f;
   // After the movement: the wind looks for the player's movement when created.
   auto* wind = root->transform()->Find("Effects/Wind")->gameObject()->AddComponent<Kvh::Entity::Effects::WindParticle>();
   wind->maxEmissionRate = 6.f;
@@ -293,7 +306,8 @@ engine::GameObject* BuildAIBoss(engine::Transform* parent) {
 }  // namespace
 
 void RegisterRunnerTemplates() {
-  engine::Template::Register(kPlayerRunner, BuildPlayer);
+  engine::Template::Register(kPlayerRunner, [](engine::Transform* parent) { return BuildPlayer(parent, false); });
+  engine::Template::Register(kBonusPlayerRunner, [](engine::Transform* parent) { return BuildPlayer(parent, true); });
   engine::Template::Register(kAIRunner, BuildAI);
   engine::Template::Register(kAIBossRunner, BuildAIBoss);
   RegisterSkinTemplates();

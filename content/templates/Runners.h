@@ -3,6 +3,10 @@
 namespace content::templates {
 
 inline constexpr const char* kPlayerRunner = "Runners/Player";
+// The player of the bonus scene: the bonus level end and the duel's side.
+inline constexpr const char* kBonusPlayerRunner = "Runners/BonusPlayer";
+// The duel's start spot in the bonus scene, found by the bonus player.
+inline constexpr const char* kBossStartPoint = "BossStart";
 inline constexpr const char* kAIRunner = "Runners/AI";
 // An AI runner with the state-machine brain, for the boss and duel scenes.
 inline constexpr const char* kAIBossRunner = "Runners/AIBoss";

@@ -81,7 +81,8 @@ void RegisterSkinTemplates() {
     engine::Template::Register(CharacterSkinKey(i), [i](engine::Transform* parent) { return BuildSkin(i, parent); });
   engine::Template::Register(kPlayerHandTrail, BuildHandTrail);
   const std::pair<const char*, const char*> blocks[] = {{"0", "Block"}, {"1", "Brick"}, {"2", "Crate"}, {"3", "Gem"},
-                                                        {"4", "Donut"}, {"5", "Star"}, {"Snow", "SnowBlock"}};
+                                                        {"4", "Donut"}, {"5", "Star"}, {"6", "Barrel"}, {"7", "Cone"},
+                                                        {"Snow", "SnowBlock"}};
   for (const auto& [name, mesh] : blocks)
     engine::Template::Register(std::string("Skins/Collectible/") + name,
                                [name = std::string(name), mesh = std::string(mesh)](engine::Transform* parent) {

@@ -18,6 +18,7 @@
 #include "game/results/ChestClaimCanvas.h"
 #include "game/results/EndCanvas.h"
 #include "game/results/ReviveCanvas.h"
+#include "game/ui/DevAccess.h"
 #include "game/ui/DevCanvas.h"
 #include "platform/Platform.h"
 
@@ -234,7 +235,8 @@ void UIManager::OpenStandings() { openStandings = true; }
 void UIManager::DestroyCanvases() {
   gameStart = true;
   StartRoutine(DestroyMenuCanvases());
-  isDebug = SaveSystem::IsDebug();
+  // A saved flag alone opens nothing: the build or the run's settings must allow it.
+  isDebug = DevAccess::ScreenAllowed(SaveSystem::IsDebug());
 }
 
 engine::Routine UIManager::DestroyMenuCanvases() {

@@ -53,7 +53,8 @@ class UIManager : public engine::Behaviour {
 
   // The result panels open straight onto the standings.
   bool openStandings = false;
-  // Copied from SaveSystem::IsDebug when the race starts.
+  // SaveSystem::IsDebug at race start, where the build or the settings allow
+  // the developer screen (DevAccess).
   bool isDebug = false;
   // The race of this scene has started.
   bool gameStart = false;

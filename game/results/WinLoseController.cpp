@@ -1,4 +1,5 @@
 #include "game/results/WinLoseController.h"
+#include "game/results/UIEnd.h"
 
 #include <algorithm>
 
@@ -117,7 +118,10 @@ void WinLoseController::GameEndHandle(bool isSuccesfull, const Standings& standi
   if (auto* canvas = EndCanvas::instance.get()) {
     canvas->OpenCanvas(false, isSuccesfull);
     EndingObjectHandler* handler = nullptr;
-    if (isSuccesfull)
+    auto* alternative = Kvh::UI::UIEnd::Chosen() ? canvas->GetComponentInChildren<Kvh::UI::UIEnd>(true) : nullptr;
+    if (alternative)
+      alternative->Open(isSuccesfull, standings, playerIndex);
+    else if (isSuccesfull)
       handler = canvas->GetComponentInChildren<WinObjectHandler>(true);
     else
       handler = canvas->GetComponentInChildren<LossObjectHandler>(true);

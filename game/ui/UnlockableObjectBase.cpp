@@ -11,7 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "game/core/SaveSystem.h"
 #include "game/core/SavedRange.h"
+#include "game/results/castle/CastleSpawnDataSO.h"
+#include "game/results/castle/EndStageCastleBaseSO.h"
 #include "game/core/TotalUnlockedColorSave.h"
 #include "game/core/UnlockNewCharacterSave.h"
 #include "game/core/UnlockNewCollectibleSave.h"
@@ -184,6 +187,41 @@ std::shared_ptr<UnlockableObjectBase> UnlockableObjectBase::GetNextUnlockableDes
   // The order covers 32 items; a longer list starts at its end, not past it.
   for (int pos = std::min<int>(n, kOrder.size()) - 1; pos >= 2; --pos)
     if (StatusOf(type, kOrder[pos]) == Unlockables::UnlockStatus::Locked) return Load(type, kOrder[pos]);
+  return nullptr;
+}
+
+namespace {
+
+// The castle indices of the worlds opened so far, in list order.
+std::vector<int> UnlockedCastleIndices() {
+  auto data = engine::Resources::Load<CastleSpawnDataSO>(CastleSpawnDataSO::kLevelPath);
+  if (!data) return {};
+  const int worlds = Kvh::Save::SaveSystem::TotalCompletedCastle() / CastleSpawnDataSO::kWorldSize;
+  const int n = std::min({CastleSpawnDataSO::kWorldSize * worlds + CastleSpawnDataSO::kWorldSize,
+                          CastleSpawnDataSO::kMaxEntries, static_cast<int>(data->castleSpawnData.size())});
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(data->castleSpawnData[i].index);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<UnlockableObjectBase> UnlockableObjectBase::GetNextUnlockableForCastle(UnlockableType type) {
+  for (int index : UnlockedCastleIndices()) {
+    if (StatusOf(type, index) != Unlockables::UnlockStatus::Locked) continue;
+    if (index == CastleSpawnDataSO::kMaxEntries) return nullptr;
+    return Load(type, index);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<UnlockableObjectBase> UnlockableObjectBase::GetNextUnlockedCollectibleForCastleTheme(UnlockableType type) {
+  for (int index : UnlockedCastleIndices()) {
+    if (StatusOf(type, index) != Unlockables::UnlockStatus::Unlocked) continue;
+    auto castle = EndStageCastleBaseSO::Load(index);
+    if (castle && castle->CastleCompleated()) continue;
+    if (auto item = Load(type, index)) return item;
+  }
   return nullptr;
 }
 

@@ -87,6 +87,11 @@ struct UnlockableObjectBase : engine::DataAsset {
   static std::shared_ptr<UnlockableObjectBase> GetNextUnlockable(UnlockableType type);
   static std::shared_ptr<UnlockableObjectBase> GetNextUnlockableForCarosel(UnlockableType type);
   static std::shared_ptr<UnlockableObjectBase> GetNextUnlockableDesc(UnlockableType type);
+  // Over the castles of the unlocked worlds (the first 4 x (completed / 4)
+  // + 4 entries of the level castle list): the first Locked item, and the
+  // first Unlocked one whose castle is unfinished.
+  static std::shared_ptr<UnlockableObjectBase> GetNextUnlockableForCastle(UnlockableType type);
+  static std::shared_ptr<UnlockableObjectBase> GetNextUnlockedCollectibleForCastleTheme(UnlockableType type);
 
   // The selection changed (the item, its type).
   static inline engine::Event<UnlockableObjectBase*, UnlockableType> OnSelectedUnlockableChange;

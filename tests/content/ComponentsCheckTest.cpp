@@ -48,6 +48,9 @@
 #include "game/core/SaveSystem.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UIManager.h"
+#include "game/ui/AdaptiveSettings.h"
+#include "game/ui/DevCanvas.h"
+#include "game/ui/SettingsCanvas.h"
 #include "game/gameplay/characters/AICharacterCollectibleHandler.h"
 #include "game/gameplay/characters/AICharacterDestroyer.h"
 #include "game/gameplay/characters/AIHackHandler.h"
@@ -95,6 +98,7 @@
 #include "game/gameplay/world/LadderPassableTrigger.h"
 #include "game/gameplay/world/MainCollectible.h"
 #include "game/gameplay/world/MainCollectibleForceHandler.h"
+#include "game/gameplay/world/CollectibleSpawnerBase.h"
 #include "game/gameplay/world/MainCollectibleSpawner.h"
 #include "game/gameplay/world/PassableBase.h"
 #include "game/gameplay/world/PassableBridge.h"
@@ -363,9 +367,10 @@ const std::vector<Row> kStageAreas = {
 
 // The scene's block spawner and colour registry.
 const std::vector<Row> kSpawnersAndColours = {
-    {"level scene: block spawner", kLevelScene, Below(), {Is<MainCollectibleSpawner>()}},
-    {"block spawner: its block template", kLevelScene, Each<MainCollectibleSpawner>(On()),
-     {IsSet<MainCollectibleSpawner>("MainCollectibleSpawner with its block template",
+    // The race's spawner, or the bonus scene's own.
+    {"level scene: block spawner", kLevelScene, Below(), {Is<CollectibleSpawnerBase>()}},
+    {"block spawner: its block template", kLevelScene, Each<CollectibleSpawnerBase>(On()),
+     {IsSet<CollectibleSpawnerBase>("block spawner with its block template",
                                     [](const auto& s) { return s.collectibleTemplate.valid(); })}},
     {"level scene: colour registry", kLevelScene, Below(), {Is<ColorHolder>()}},
 };
@@ -493,6 +498,16 @@ const std::vector<Row> kScreens = {
        return ui.startCanvas && ui.gameCanvas && ui.reviveCanvas && ui.endCanvas;
      })}},
     {"level scene: revive and end screens", kLevelScene, Below(), {Is<ReviveCanvas>(), Is<EndCanvas>()}},
+    {"level scene: settings and developer screens", kLevelScene, Below(),
+     {Is<SettingsCanvas>(), Is<DevCanvas>(), Is<UI::Settings::AdaptiveSettings>()}},
+    {"settings screen: its switches and buttons", kLevelScene, Each<SettingsCanvas>(On()),
+     {IsSet<SettingsCanvas>("SettingsCanvas with its switches, consent, restore and language panel", [](const auto& c) {
+       return c.soundSlider && c.vibrationSlider && c.soundToggle && c.vibrationToggle && c.soundImage &&
+              c.vibrationImage && c.dataSettingsButton && c.restorePurchasesButton && c.languagePanel;
+     })}},
+    {"render tier chooser: its animator and swipe speed", kLevelScene, Each<UI::Settings::AdaptiveSettings>(On()),
+     {IsSet<UI::Settings::AdaptiveSettings>("AdaptiveSettings with its animator and a swipe speed",
+                                            [](const auto& a) { return a.animator && a.speedThreshold > 0.f; })}},
     {"end screen: win and loss panels", kLevelScene, Each<EndCanvas>(Below()),
      {Is<WinObjectHandler>(), Is<LossObjectHandler>(), Is<NormalLevelEnd>()}},
     {"end screen: its balance text", kLevelScene, Each<EndCanvas>(On()),
@@ -569,7 +584,9 @@ std::vector<Source> Sources() {
   using namespace content::arenas;
   for (const auto& list : {NormalArenas(), EventArenas(), SnowArenas()})
     for (const auto& arena : list) out.push_back({"Arena" + arena, kArena, arena});
-  for (int i = 1; i <= 12; ++i) out.push_back({"Scene" + std::to_string(i), kLevelScene, "", i});
+  // Scene 11 is the castle map, a walk without a race (tests/game/castlemap).
+  for (int i = 1; i <= 12; ++i)
+    if (i != 11) out.push_back({"Scene" + std::to_string(i), kLevelScene, "", i});
   out.push_back({"BonusScene", kLevelScene, "BonusScene", content::scenes::kBonusSceneIndex});
   out.push_back({"IdleArcadeStage", kLevelScene, "IdleArcadeStage", content::scenes::kIdleArcadeStageIndex});
   return out;

@@ -88,6 +88,8 @@ class CharacterCollectibleHandler : public engine::Behaviour,
   bool SendTopHome();
   // Off the stack, a glide onto the step, then home (or destroyed).
   virtual void ReleaseCollectibleToPlacerWithDelay(ICollectible* collectible, engine::Transform* step);
+  // The block leaves the stack for a castle, which places it itself.
+  void ReleaseCollectibleToCastle(ICollectible* collectible) { RemoveCollectible(collectible); }
   // Takes the block as if its _abCollider had been touched.
   void InterractCoinCollectible(ICollectible* collectible);
   // Moves the stack anchor onto the skin's back bone, or back under the runner.

@@ -14,6 +14,7 @@
 #include "game/core/UnlockNewCollectibleSave.h"
 #include "game/monetization/analytics/AllDesignEvent.h"
 #include "game/monetization/purchases/CharacterBundle.h"
+#include "game/ui/NoAdsCanvas.h"
 #include "game/ui/UnlockableObjectBase.h"
 
 namespace Purchases {
@@ -31,7 +32,7 @@ void CharacterBundleIAPDataHolder::OnSuccess(bool restored) {
   if (!restored) {
     MoneyManager::AddCash(cashGiftAmount);
     AllDesignEvent::Earn("IAP_" + bundleName, cashGiftAmount);
-    if (Kvh::Save::SaveSystem::TicketAb() > 3) GrantTickets(kBundleTickets);
+    if (Kvh::Save::SaveSystem::TicketAb() > 3) NoAdsCanvas::BundleTicket();
   }
   Unlock(restored);
   if (UIManager::instance) UIManager::instance->NoAdsToggle(false);

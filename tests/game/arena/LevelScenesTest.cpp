@@ -106,7 +106,8 @@ TEST_F(SpecialSceneTest, BossArenaScansItsGraphAndPlacesNoRunners) {
 }
 
 TEST_F(SpecialSceneTest, OtherSpecialScenesAndTheSnowRaceOpenWithAnArena) {
-  for (const char* name : {"CastleMap", "MapArena", "BonusScene", "IdleArcadeStage"}) {
+  // The castle map is a walk among the castles, without an arena.
+  for (const char* name : {"MapArena", "BonusScene", "IdleArcadeStage"}) {
     SCOPED_TRACE(name);
     auto op = engine::SceneManager::LoadSceneAsync(name);
     ASSERT_TRUE(op);

@@ -150,9 +150,11 @@ TEST_F(GameFlowTest, GameManagerIsKeptAndASecondCopyDestroysItselfQuietly) {
   EXPECT_EQ(Journal::Count("game-analytics", "initialize"), 1);
   EXPECT_EQ(Journal::Count("publisher", "initialize"), 1);
   // The kept game manager's one subscription, the kept ad framework's
-  // mid-level timer switch and the kept gate report (the second boot scene
-  // adds none of them again).
-  EXPECT_EQ(Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Count(), 3u);
+  // mid-level timer switch, the kept gate report, the kept achievement
+  // driver and the five first tiers that watch level ends (finish time,
+  // blocks on the podium, block total, blocks in time, theme); the second
+  // boot scene adds none of them again.
+  EXPECT_EQ(Kvh::Controllers::UI::WinLoseController::OnLevelFinish.Count(), 3u + 1u + 5u);
   // The kept copy's start-up does not run again, so the second boot scene stays.
   EXPECT_EQ(SceneManager::ActiveIndex(), 0);
 }

@@ -145,8 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Timing, SdkCallbackTest,
                                            CallbackCase{"Never", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The castle map is a walk without a race: it has no end screen.
 struct CastleMapTest : ResultsTest {
-  int SceneIndex() const override { return 11; }
+  void SetUp() override {
+    content::RegisterAll();
+    LoadLevelScene(11);
+    root = engine::GameObject::Create("Runners");
+    root->AddComponent<Kvh::Controllers::Playables::AIHackHandler>()->SetEnabled(false);
+  }
 };
 
 TEST_F(CastleMapTest, LevelEndDoesNothing) {
@@ -159,7 +165,7 @@ TEST_F(CastleMapTest, LevelEndDoesNothing) {
   WinLoseController::OnLevelEnd(true);
   world.Step(5);
   EXPECT_EQ(raised, 0);
-  EXPECT_EQ(canvas->openCount, 0);
+  EXPECT_FALSE(EndCanvas::instance);
   EXPECT_EQ(SaveSystem::Level(), 3);
   EXPECT_EQ(Count("publisher", "level-completed"), 0);
 }

@@ -468,6 +468,8 @@ TEST_F(ScreenTest, TheCashTextShowsTheBalance) {
 
 TEST_F(ScreenTest, InDebugModeAThreeFingerTapOrUTogglesTheDeveloperCanvasDuringTheRace) {
   Kvh::Save::SaveSystem::SetIsDebug(true);
+  // The run's settings allow the developer screen.
+  engine::Settings::Set("developer.passPhrase", "Tester-0123");
   auto threeFingers = [&] {
     for (int f = 0; f < 3; ++f) engine::Input::Enqueue(engine::InputEvent::TouchDown(f, {100.f * f, 100.f}));
     world.Step();
