@@ -14,17 +14,17 @@
 
 namespace {
 
-// Ten levels from boot for a player saved on the sixth level with two
+// Twelve levels from boot for a player saved on the sixth level with two
 // keys, declining the revive and the bonus: the journal shows
 // the revive offer, the key taken, the chest room paying out and the bonus
 // offer, and every level ends.
-TEST(RewardScreensRun, TenLevelsMeetReviveBonusOfferAndChestRoom) {
+TEST(RewardScreensRun, TwelveLevelsMeetReviveBonusOfferAndChestRoom) {
   engine::testing::World world{engine::testing::WorldOptions{.seed = 3, .contentDir = content::ContentDir()}};
   content::RegisterAll();
   engine::Settings::Set("probe.url", "");
   Kvh::Save::SaveSystem::SetLevel(5);
   engine::PlayerPrefs::SetInt("KeyCount", 2);
-  app::Autoplay autoplay(app::Autoplay::Options{.levels = 10});
+  app::Autoplay autoplay(app::Autoplay::Options{.levels = 12});
   const auto reports = autoplay.Run();
   EXPECT_TRUE(autoplay.AllEnded());
   std::set<std::string> seen;
