@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,19 @@ inline engine::GameObject* Ui(const std::string& name, engine::Transform* parent
 inline engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text) {
   auto* t = Ui(name, parent)->AddComponent<engine::Text>();
   t->SetText(text);
+  return t;
+}
+
+// A picture, with the named sprite when one is given.
+inline engine::Image* UiImage(const std::string& name, engine::Transform* parent, const std::string& sprite = "") {
+  auto* image = Ui(name, parent)->AddComponent<engine::Image>();
+  if (!sprite.empty()) image->sprite = engine::Sprite::Create(sprite);
+  return image;
+}
+
+inline engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text = "") {
+  auto* t = Ui(name, parent)->AddComponent<engine::Text>();
+  if (!text.empty()) t->SetText(text);
   return t;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "content/scenes/ScreenParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,22 +54,9 @@ using Kvh::UI::Shop::PurchasableButton;
 constexpr const char* kAllBundlesProduct = "com.fennoclide.wholebundle";
 
 engine::GameObject* UiObject(const std::string& name, engine::Transform* parent, bool shown = true) {
-  auto* g = engine::GameObject::Create(name, parent);
-  g->AddComponent<engine::RectTransform>();
+  auto* g = Ui(name, parent);
   g->SetActive(shown);
   return g;
-}
-
-engine::Image* UiImage(const std::string& name, engine::Transform* parent, const std::string& sprite = "") {
-  auto* image = UiObject(name, parent)->AddComponent<engine::Image>();
-  if (!sprite.empty()) image->sprite = engine::Sprite::Create(sprite);
-  return image;
-}
-
-engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text = "") {
-  auto* t = UiObject(name, parent)->AddComponent<engine::Text>();
-  if (!text.empty()) t->SetText(text);
-  return t;
 }
 
 engine::Button* UiButton(const std::string& name, engine::Transform* parent, const std::string& label = "") {

@@ -9,6 +9,7 @@
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/localization/LocalizedString.h"
 #include "engine/render/Material.h"
+#include "content/scenes/ScreenParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,26 +44,8 @@ namespace {
 constexpr int kLadderRunners = 6;
 constexpr float kStageCellHeight = 238.27f;
 
-engine::GameObject* UiObject(const std::string& name, engine::Transform* parent) {
-  auto* g = engine::GameObject::Create(name, parent);
-  g->AddComponent<engine::RectTransform>();
-  return g;
-}
-
-engine::Image* UiImage(const std::string& name, engine::Transform* parent, const std::string& sprite = "") {
-  auto* image = UiObject(name, parent)->AddComponent<engine::Image>();
-  if (!sprite.empty()) image->sprite = engine::Sprite::Create(sprite);
-  return image;
-}
-
-engine::Text* UiText(const std::string& name, engine::Transform* parent, const std::string& text = "") {
-  auto* t = UiObject(name, parent)->AddComponent<engine::Text>();
-  if (!text.empty()) t->SetText(text);
-  return t;
-}
-
 engine::GameObject* BuildSagaStage(engine::Transform* parent) {
-  auto* cell = UiObject("SagaStage", parent);
+  auto* cell = Ui("SagaStage", parent);
   engine::RectTransform::Of(cell)->sizeDelta = {300.f, kStageCellHeight};
   auto* stage = cell->AddComponent<SagaStage>();
   stage->_topPathPartImage = UiImage("Path", cell->transform());
@@ -73,7 +56,7 @@ engine::GameObject* BuildSagaStage(engine::Transform* parent) {
   stage->_glowEffect = glow->gameObject();
   stage->_currentLevelMarkImage = UiImage("CurrentMark", cell->transform(), "SagaCurrentMark");
   stage->_levelNumber = UiText("Number", cell->transform());
-  auto* badge = UiObject("Badge", cell->transform());
+  auto* badge = Ui("Badge", cell->transform());
   stage->_badgeContainer = badge;
   stage->_badgeImage = UiImage("BadgeImage", badge->transform());
   stage->_notCurrentLevelBadgeSize = {150.f, 150.f};
@@ -81,9 +64,9 @@ engine::GameObject* BuildSagaStage(engine::Transform* parent) {
 }
 
 SagaMapUI* AddSagaMap(engine::Transform* startCanvas) {
-  auto* view = UiObject("SagaMap", startCanvas);
+  auto* view = Ui("SagaMap", startCanvas);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
-  auto* content = UiObject("Content", view->transform());
+  auto* content = Ui("Content", view->transform());
   content->AddComponent<engine::VerticalLayoutGroup>();
   scroll->content = engine::RectTransform::Of(content);
   auto* map = view->AddComponent<SagaMapUI>();
@@ -112,7 +95,7 @@ constexpr int kLevelsPerTheme = 3;
 
 // The theme pictures and the played-level markers of the current theme.
 void AddLevelImages(engine::Transform* parent) {
-  auto* root = UiObject("LevelImages", parent);
+  auto* root = Ui("LevelImages", parent);
   auto* handler = root->AddComponent<LevelImageHandler>();
   for (int t = 0; t < kThemes; ++t) {
     const std::string key = "ThemePictures/" + std::to_string(t);
@@ -160,10 +143,10 @@ void AddStartControls(engine::GameObject* startCanvas, engine::GameObject* start
   AddKeyPanel(parent);
   auto* canvas = startCanvas->AddComponent<StartCanvas>();
   canvas->cashText = UiText("Cash", parent);
-  canvas->coinTarget = UiObject("CoinTarget", parent)->transform();
+  canvas->coinTarget = Ui("CoinTarget", parent)->transform();
   canvas->levelText = start->levelText;
   canvas->enterNameText = UiText("EnterName", parent, "ENTER YOUR NAME");
-  auto* field = UiObject("NameField", parent)->AddComponent<engine::InputField>();
+  auto* field = Ui("NameField", parent)->AddComponent<engine::InputField>();
   field->textComponent = UiText("Text", field->transform());
   // A name tag has room for this many characters.
   field->characterLimit = 16;
@@ -180,7 +163,7 @@ void AddGameCanvasWidgets(engine::GameObject* gameCanvas) {
   if (auto* keys = parent->Find("KeyPanel")) canvas->keyPanel = keys->gameObject();
   UiText("CoinCounter", parent, "0")->gameObject()->AddComponent<UICoinCounter>();
 
-  auto* root = UiObject("LadderBar", parent);
+  auto* root = Ui("LadderBar", parent);
   auto* bar = root->AddComponent<CharactersInGameLadderBar>();
   for (int i = 0; i < kLadderRunners; ++i) {
     bar->spritesBar.emplace_back(UiImage("Bar" + std::to_string(i), root->transform(), "LadderBar"));
@@ -194,14 +177,14 @@ engine::GameObject* AddSkinProgressScreen(engine::Transform* screensRoot) {
   screen->AddComponent<engine::RectTransform>();
   screen->SetActive(false);
   // The controls first: the screen's logic reads them when it opens.
-  auto* actionObject = UiObject("ActionButton", screen->transform());
+  auto* actionObject = Ui("ActionButton", screen->transform());
   actionObject->AddComponent<engine::Image>();
   auto* action = actionObject->AddComponent<engine::Button>();
   auto* actionButton = actionObject->AddComponent<UISkinProgressButton>();
   actionButton->tmpText = UiText("Plus20", actionObject->transform(), "+20%");
   actionButton->claimText = UiText("Claim", actionObject->transform(), "CLAIM");
   actionButton->claimText->gameObject()->SetActive(false);
-  auto* noThanksObject = UiObject("NoThanks", screen->transform());
+  auto* noThanksObject = Ui("NoThanks", screen->transform());
   auto* noThanks = noThanksObject->AddComponent<engine::Button>();
   UiText("Label", noThanksObject->transform(), "NO, THANKS");
 
