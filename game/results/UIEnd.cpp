@@ -163,40 +163,34 @@ void UIEnd::AllOff() {
                   false);
 }
 
-void UIEnd::WinClaimButton() {
+// A video's reward pays once: a late or second reward finds the prize paid.
+void UIEnd::PayAfterVideo(const char* placement, bool win, void (*reward)(UIEnd&)) {
   Kvh::Utility::KvhVib::Vibrate(VibType::UI);
   engine::Ref<UIEnd> self(this);
-  RewardedRequestEventChannel::InvokeEvent("End_Level_Winnings", [self] {
+  RewardedRequestEventChannel::InvokeEvent(placement, [self, win, reward] {
     auto* me = self.get();
     if (!me || me->paidCoins >= 0) return;
-    CoinAnimation::MultiplyLevelCash(2);
-    me->SetInteractable({me->winCollectButton.get(), me->winNoThanksButton.get()}, false);
+    reward(*me);
+    if (win)
+      me->SetInteractable({me->winCollectButton.get(), me->winNoThanksButton.get()}, false);
+    else
+      me->SetInteractable({me->loseCollectButton.get(), me->loseSkipButton.get(), me->loseNoThanksButton.get()}, false);
     me->Pay();
   });
+}
+
+void UIEnd::WinClaimButton() {
+  PayAfterVideo("End_Level_Winnings", true, [](UIEnd&) { CoinAnimation::MultiplyLevelCash(2); });
 }
 
 void UIEnd::LoseClaimButton() {
-  Kvh::Utility::KvhVib::Vibrate(VibType::UI);
-  engine::Ref<UIEnd> self(this);
-  RewardedRequestEventChannel::InvokeEvent("End_Level_Winnings", [self] {
-    auto* me = self.get();
-    if (!me || me->paidCoins >= 0) return;
-    CoinAnimation::MultiplyLevelCash(2);
-    me->SetInteractable({me->loseCollectButton.get(), me->loseSkipButton.get(), me->loseNoThanksButton.get()}, false);
-    me->Pay();
-  });
+  PayAfterVideo("End_Level_Winnings", false, [](UIEnd&) { CoinAnimation::MultiplyLevelCash(2); });
 }
 
 void UIEnd::LoseSkipButton() {
-  Kvh::Utility::KvhVib::Vibrate(VibType::UI);
-  engine::Ref<UIEnd> self(this);
-  RewardedRequestEventChannel::InvokeEvent("Skip_Level", [self] {
-    auto* me = self.get();
-    if (!me || me->paidCoins >= 0) return;
-    me->succesfull = true;
+  PayAfterVideo("Skip_Level", false, [](UIEnd& me) {
+    me.succesfull = true;
     SaveSystem::SetLevel(SaveSystem::Level() + 1);
-    me->SetInteractable({me->loseCollectButton.get(), me->loseSkipButton.get(), me->loseNoThanksButton.get()}, false);
-    me->Pay();
   });
 }
 

@@ -96,6 +96,7 @@ class UIEnd : public engine::Behaviour {
   // Starts the coin count once per opening.
   void Pay();
   void SetInteractable(std::initializer_list<engine::Button*> buttons, bool on);
+  void PayAfterVideo(const char* placement, bool win, void (*reward)(UIEnd&));
   void AllOff();
 
   engine::Ref<engine::Button> noThanks_;
